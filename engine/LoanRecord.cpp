@@ -1,0 +1,32 @@
+#include "engine/LoanRecord.h"
+
+namespace quorvane {
+
+const std::array<const char*, 12> MonthNames = {
+    "January  ", "February ", "March    ", "April    ", "May      ", "June     ",
+    "July     ", "August   ", "September", "October  ", "November ", "December "};
+
+const std::array<const char*, 4> QuarterLabels = {"First    ", "Second   ", "Third    ",
+                                                  "Fourth   "};
+
+const std::array<const char*, 4> NumPayChoices = {" 1", " 4", "12", "24"};
+
+std::string PeriodLabel(int numPay, int period) {
+    if (period < 0) {
+        return {};
+    }
+    switch (numPay) {
+    case 12:
+        return period < 12 ? MonthNames[period] : "";
+    case 24:
+        return period < 24 ? MonthNames[period / 2] : "";
+    case 4:
+        return period < 4 ? QuarterLabels[period] : "";
+    default:
+        return {};
+    }
+}
+
+double OddDaysFactorFor(int pday) { return (pday - 30) * (1.0 / 30); }
+
+} // namespace quorvane

@@ -1,0 +1,13 @@
+// Amounts as the user sees them: two decimals, a comma before the thousands and the millions.
+#pragma once
+
+#include <string>
+
+namespace quorvane {
+
+// Rounds to the nearest cent first, so a near-miss such as 98999.99999999997 shows as
+// 99,000.00. Below 1,000.00 (negative amounts included) the text is "%7.2f" with no separator;
+// there is no separator above the millions. Any magnitude is formatted correctly.
+std::string FormatMoney(double amount);
+
+} // namespace quorvane

@@ -1,0 +1,115 @@
+#include "engine/NumberText.h"
+
+#include <charconv>
+#include <string>
+
+namespace quorvane {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    return i;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsDigit(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+double ParseDecimal(std::string_view text, std::size_t* used) {
+    if (used) {
+        *used = 0;
+    }
+    std::size_t i = SkipBlanks(text);
+    const std::size_t start = i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t mantissa = i;
+    i = SkipDigits(text, i);
+    bool digits = i > mantissa;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fraction = i + 1;
+        const std::size_t end = SkipDigits(text, fraction);
+        if (digits || end > fraction) {
+            digits = true;
+            i = end;
+        }
+    }
+    if (!digits) {
+        return 0.0;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            ++j;
+        }
+        const std::size_t end = SkipDigits(text, j);
+        if (end > j) {
+            i = end;
+        }
+    }
+    double value = 0.0;
+    const std::string clean(text.substr(mantissa, i - mantissa));
+    const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    if (result.ec != std::errc{}) {
+        value = 0.0;
+    }
+    if (used) {
+        *used = i > start ? i : 0;
+    }
+    return negative ? -value : value;
+}
+
+int ParseInteger(std::string_view text, std::size_t* used) {
+    if (used) {
+        *used = 0;
+    }
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (value <= 32768) {
+            value = value * 10 + (text[i] - '0');
+        }
+    }
+    if (i == first) {
+        return 0;
+    }
+    if (used) {
+        *used = i;
+    }
+    value = negative ? -value : value;
+    return static_cast<int>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+}
+
+long ParseUnsigned(std::string_view text, long limit) {
+    std::size_t i = SkipBlanks(text);
+    long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > limit) {
+            return limit;
+        }
+    }
+    return value;
+}
+
+} // namespace quorvane

@@ -1,0 +1,58 @@
+#include "CliRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace quorvane::test {
+
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+} // namespace
+
+CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments) {
+    const std::string out = folder + "/.stdout";
+    const std::string err = folder + "/.stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(folder.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout) ||
+            !std::freopen(err.c_str(), "w", stderr)) {
+            ::_exit(127);
+        }
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(QUORVA_CLI));
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execv(QUORVA_CLI, argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    CliResult result;
+    result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Out = ReadAll(out);
+    result.Err = ReadAll(err);
+    return result;
+}
+
+std::string FreshFolder(const std::string& name) {
+    const auto folder = std::filesystem::path(testing::TempDir()) / ("cli-" + name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder.string();
+}
+
+} // namespace quorvane::test

@@ -1,0 +1,22 @@
+// Runs the real quorva-cli binary with a private configuration folder and collects what it
+// prints, for end-to-end tests of its commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorvane::test {
+
+struct CliResult {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs quorva-cli with `arguments` in `folder` (also its XDG_CONFIG_HOME).
+CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments);
+
+// A fresh, empty folder for one test.
+std::string FreshFolder(const std::string& name);
+
+} // namespace quorvane::test
