@@ -1,0 +1,51 @@
+# The help pages of quorva and quorvb: the contents, the page on using help, the style sheet,
+# and one page for every help topic number the programs ask for. Paths are relative to
+# resources/help. tests/help/check_help_links.py checks that this list matches the folder.
+set(QUORVANE_HELP_PAGES
+    index.html
+    helponhelp.html
+    style.css
+    1000.html
+    1050.html
+    1100.html
+    1150.html
+    1200.html
+    1250.html
+    1300.html
+    1350.html
+    2000.html
+    2050.html
+    2100.html
+    3000.html
+    3050.html
+    3100.html
+    3150.html
+    3200.html
+    3250.html
+    3300.html
+    4000.html
+    4050.html
+    4100.html
+    5000.html
+    5050.html
+    5100.html
+    5150.html
+    6000.html
+    6050.html
+    6100.html
+    6150.html
+    6200.html
+    6250.html
+    10000.html
+    11000.html
+    12000.html
+    13000.html
+    14000.html
+    16000.html
+    17000.html
+    18000.html
+    19000.html
+    20000.html
+    21000.html
+    22000.html
+)
