@@ -37,6 +37,11 @@ constexpr int MaxMonths = 11;
 // What an empty money field holds, so that it reads as 0 and marks the figure to find.
 const QString Blank = QStringLiteral(" ");
 
+// A field's text as the checks and the solver read it. Without its outer blanks: an empty
+// field holds a blank, and a rate typed after it would lose its last digit to the five
+// characters the rate is read from.
+std::string FieldText(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
+
 QString Picture(const char* name) { return QStringLiteral(":/pictures/calc/%1.svg").arg(name); }
 
 PictureButton* MakeButton(const char* picture, const QString& text, int id, QWidget* parent) {
@@ -258,11 +263,9 @@ void CalculatorDialog::figure() {
             return;
         }
     }
-    const FigureResult result = Figure({m_amount->text().toStdString(),
-                                        m_rate->text().toStdString(),
-                                        m_years->text().toStdString(),
-                                        m_months->text().toStdString(),
-                                        m_payment->text().toStdString()});
+    const FigureResult result = Figure({FieldText(m_amount), FieldText(m_rate),
+                                        FieldText(m_years), FieldText(m_months),
+                                        FieldText(m_payment)});
     if (result.MessageNumber != 0) {
         reportError(result.MessageNumber, field(result.FocusField));
         return;
@@ -322,7 +325,7 @@ void CalculatorDialog::bringForward() {
 
 bool CalculatorDialog::checkField(QLineEdit* edit) {
     const int id = edit->objectName().toInt();
-    const FieldCheck check = CheckCalculatorField(id, edit->text().toStdString());
+    const FieldCheck check = CheckCalculatorField(id, FieldText(edit));
     // The spin follows the number read, pass or fail.
     if (edit == m_years) {
         m_yearsSpin->setPosition(check.Number);

@@ -39,12 +39,18 @@ struct Calculator {
     }
     QString text(int id) const { return field(id)->text(); }
 
-    // Replaces the field's text by typing, as a user who selected it would.
-    void type(int id, const QString& text) {
+    // Replaces the field's text by typing, as a user who selected it would; a leading "+"
+    // types after what the field holds instead.
+    void type(int id, QString text) {
         QLineEdit* edit = field(id);
         edit->setFocus(Qt::MouseFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), edit);
-        edit->selectAll();
+        if (text.startsWith("+ ")) {
+            text.remove(0, 2);
+            edit->end(false);
+        } else {
+            edit->selectAll();
+        }
         if (text.isEmpty()) {
             QTest::keyClick(edit, Qt::Key_Delete);
         } else {
@@ -118,6 +124,9 @@ void CalculatorDialogTest::figureSolvesTheMissingVariable_data() {
     QTest::newRow("payment") << QStringList{"100000.00", "10.25", "30", "0", ""}
                              << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none
                              << 407;
+    QTest::newRow("rate typed after the blank an empty field holds")
+        << QStringList{"100000.00", "+ 10.25", "30", "0", ""}
+        << QStringList{"100000.00", " 10.25", "30", "0", " 896.10"} << none << 407;
     QTest::newRow("amount") << QStringList{"", "10.25", "30", "0", "896.10"}
                             << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none
                             << 402;
