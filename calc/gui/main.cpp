@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <clocale>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace quorvane;
 
@@ -23,6 +27,35 @@ bool LinkHeld(const QString& name) {
     const bool held = socket.waitForConnected(200);
     socket.abort();
     return held;
+}
+
+// A request to end from outside (the session ending, kill, Ctrl+C) arrives as a signal; it is
+// passed through a socket pair to the event loop, which closes the window as Cancel does, so the
+// position is kept then too.
+int TerminationPipe[2] = {-1, -1};
+
+void OnTermination(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(TerminationPipe[1], &byte, 1);
+}
+
+void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TerminationPipe) != 0) {
+        return; // the default handling (ending at once) stays
+    }
+    auto* notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app, &dialog, notifier] {
+        notifier->setEnabled(false);
+        dialog.close();
+        app.quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
@@ -51,6 +84,7 @@ int main(int argc, char* argv[]) {
         takeOver.start(2000);
     }
 
+    CloseOnTermination(app, dialog);
     dialog.show();
     return app.exec();
 }
