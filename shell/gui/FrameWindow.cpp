@@ -225,7 +225,13 @@ void FrameWindow::buildMenus() {
         }
     }
     for (QMenuBar* menuBar : {bar, helpBar}) {
-        connect(menuBar, &QMenuBar::hovered, this, [this] { showStatusText(StatusBlank); });
+        // The bar also repeats the hovering of items in its popups; only its own titles blank
+        // the line.
+        connect(menuBar, &QMenuBar::hovered, this, [this](QAction* action) {
+            if (action->menu()) {
+                showStatusText(StatusBlank);
+            }
+        });
     }
     commandAction(CmdToolBar)->setCheckable(true);
     commandAction(CmdStatusBar)->setCheckable(true);

@@ -380,8 +380,14 @@ void FrameWindowTest::menuStatusTexts() {
     for (const Row& row : rows) {
         QMenu* menu = f.frame->popup(row.Popup);
         menu->popup({0, 0});
-        f.frame->commandAction(row.Command)->hover();
-        QCOMPARE(f.frame->statusLine()->text(), QString::fromUtf8(row.Text));
+        QMenuBar* bar = qobject_cast<QMenuBar*>(menu->parentWidget());
+        QVERIFY(bar);
+        bar->setActiveAction(menu->menuAction()); // the title is highlighted first
+        QCOMPARE(f.frame->statusLine()->text(), QString(" "));
+        // The pointer, not QAction::hover(): the bar repeats a popup's hovering.
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseMove(menu, menu->actionGeometry(f.frame->commandAction(row.Command)).center());
+        QTRY_COMPARE(f.frame->statusLine()->text(), QString::fromUtf8(row.Text));
         menu->hide();
         QCOMPARE(f.frame->statusLine()->text(), QString(" "));
     }
