@@ -13,9 +13,8 @@
 #include <clocale>
 
 namespace quorvane {
-namespace {
 
-void StartLoan(LoanRecord& loan) {
+void PrepareLoan(LoanRecord& loan) {
     loan.SettingsFileName = QuorvaStringOrEmpty(809);
     loan.SectionName = QuorvaStringOrEmpty(810);
     loan.CurrentFileName = loan.SettingsFileName;
@@ -25,7 +24,10 @@ void StartLoan(LoanRecord& loan) {
     loan.FirstPaymentDateText = FormatDate(loan.Today + loan.FirstPaymentOffset, 1);
 }
 
-} // namespace
+void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
+    LoadParameterFile(loan);
+    frame.applyBars();
+}
 
 int RunQuorva(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -35,14 +37,11 @@ int RunQuorva(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/loan.svg")));
 
     LoanRecord loan;
-    StartLoan(loan);
+    PrepareLoan(loan);
 
     FrameWindow frame(loan);
     frame.show();
-
-    // A missing or unreadable settings file leaves the defaults; it is not an error.
-    LoadParameterFile(loan);
-    frame.applyBars();
+    ReadSettings(frame, loan);
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {
