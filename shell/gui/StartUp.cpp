@@ -11,6 +11,7 @@
 #include <QSessionManager>
 
 #include <clocale>
+#include <cstdio>
 
 namespace quorvane {
 
@@ -30,6 +31,15 @@ void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
 }
 
 int RunQuorva(int argc, char** argv) {
+    // Without a graphical session Qt would abort with a message of its own; the frame cannot
+    // be made, so say so in the program's words and end as a failed window creation does.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "%s\nquorva needs a graphical session: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set.\n",
+                     QuorvaStringOrEmpty(6));
+        return 6;
+    }
     QApplication app(argc, argv);
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
