@@ -86,8 +86,8 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     setWindowIcon(QIcon(":/pictures/loan.svg"));
     setCentralWidget(m_client);
 
-    // The Windows frame opened at (5, 5) with a size of the system's choosing; here that is
-    // three quarters of the screen.
+    // Near the top left corner, three quarters of the screen in size; the window manager may
+    // place it elsewhere.
     QSize size(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         size = screen->availableSize() * 3 / 4;
@@ -201,14 +201,14 @@ void FrameWindow::buildMenus() {
 
     const auto popups = QuorvaMenu();
     for (std::size_t position = 0; position < popups.size(); ++position) {
-        const PopupSpec& spec = popups[position];
+        const PopupEntry& entry = popups[position];
         const bool isHelp = position + 1 == popups.size();
-        QMenu* menu = (isHelp ? helpBar : bar)->addMenu(QString::fromUtf8(spec.Title));
+        QMenu* menu = (isHelp ? helpBar : bar)->addMenu(QString::fromUtf8(entry.Title));
         menu->setProperty(MenuHelp::PositionProperty, static_cast<int>(position));
         menu->setStyle(m_menuStyle.get());
         m_menuHelp->watch(menu);
         m_popups << menu;
-        for (const MenuItemSpec& item : spec.Items) {
+        for (const MenuItem& item : entry.Items) {
             if (item.Command == 0) {
                 menu->addSeparator();
                 continue;
