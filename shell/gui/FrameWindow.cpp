@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -114,8 +115,8 @@ FrameWindow::~FrameWindow() {
     // The help window has no parent (so file dialogs do not block it); it goes with the frame.
     delete m_help;
     m_client->mdiArea()->disconnect(this);
-    // The popups use the style until they go with the menu bar, after this destructor.
-    delete menuBar();
+    // The popups use the style until they go with the menu bars, after this destructor.
+    delete menuWidget();
 }
 
 QMdiArea* FrameWindow::mdiArea() const { return m_client->mdiArea(); }
@@ -190,13 +191,21 @@ void FrameWindow::buildCommands() {
 }
 
 void FrameWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("AMORT");
-    m_menuHelp->watch(bar);
-    // The Help popup sits at the right edge of the bar, in a bar of its own in the corner;
-    // it keeps its position in the menu (5) for its help topic.
-    auto* helpBar = new QMenuBar(bar);
+    // Two bars side by side: the first five popups, then Help at the right edge. A maximised
+    // child keeps its own title bar (Qt would otherwise put its buttons in the bar's corner,
+    // where they would push Help out).
+    auto* menus = new QWidget(this);
+    menus->setObjectName("AMORT");
+    auto* bar = new QMenuBar(menus);
+    auto* helpBar = new QMenuBar(menus);
     helpBar->setObjectName("HelpBar");
+    auto* row = new QHBoxLayout(menus);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(bar, 1);
+    row->addWidget(helpBar);
+    setMenuWidget(menus);
+    m_menuHelp->watch(bar);
     m_menuHelp->watch(helpBar);
 
     const auto popups = QuorvaMenu();
@@ -240,7 +249,6 @@ void FrameWindow::buildMenus() {
     }
     commandAction(CmdToolBar)->setCheckable(true);
     commandAction(CmdStatusBar)->setCheckable(true);
-    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
 
 void FrameWindow::refreshCommandStates() {
