@@ -45,7 +45,7 @@ RowForm RowFormOf(const LoanRecord& loan, int k) {
 
 int LastListedPayment(const LoanRecord& loan) {
     return loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount ? loan.Balloon
-                                                                   : loan.PaymentCount;
+                                                                  : loan.PaymentCount;
 }
 
 } // namespace quorvane
