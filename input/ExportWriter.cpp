@@ -60,6 +60,9 @@ class ExportLines final {
 } // namespace
 
 std::string ExportText(LoanRecord& loan) {
+    if (!CheckScheduleLoan(loan).empty()) {
+        return {};
+    }
     ComputeLoanSchedule(loan);
     ExportLines lines(loan);
     std::string& text = lines.Text();

@@ -179,6 +179,8 @@ TEST(SchedulePanel, LoansThatCannotBeScheduledGetAMessage) {
              l.NumPay = 24;
          },
          "The term is longer than the schedule can hold (851 payments) !"},
+        {[](LoanRecord& l) { l.Amount = 1e308; },
+         "The loan amount or interest rate is too large to compute !"},
     };
     for (const Case& c : cases) {
         LoanRecord loan;
