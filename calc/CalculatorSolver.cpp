@@ -75,7 +75,11 @@ RateSearch SolveRate(CalculatorValues& values) {
     } else if (payment > PaymentAt(amount, n, low)) {
         for (int step = 0; step < 200 && high - low > 1e-15; ++step) {
             const double middle = (low + high) / 2;
-            (PaymentAt(amount, n, middle) < payment ? low : high) = middle;
+            if (PaymentAt(amount, n, middle) < payment) {
+                low = middle;
+            } else {
+                high = middle;
+            }
         }
         rate = (low + high) / 2;
     }

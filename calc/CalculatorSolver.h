@@ -25,14 +25,14 @@ inline constexpr int MaxSolvedTermYears = 1000;
 struct CalculatorValues {
     std::string AmountText; // first 12 characters of the Amount field
     double Amount = 0.0;
-    std::string RateText;   // first 5 characters of the Interest Rate field
-    double Rate = 0.0;      // percent a year
+    std::string RateText;    // first 5 characters of the Interest Rate field
+    double Rate = 0.0;       // percent a year
     std::string PaymentText; // first 8 characters of the Payment field
     double Payment = 0.0;
     int Years = 0;
     int Months = 0;
     int PaymentsPerYear = 12;
-    int PaymentCount = 0;     // 12 x Years + Months
+    int PaymentCount = 0;      // 12 x Years + Months
     double PeriodicRate = 0.0; // Rate x 1/1200
 };
 
@@ -80,8 +80,8 @@ struct FigureResult {
     CalculatorVariable Missing = CalculatorVariable::None;
     int MessageNumber = 0; // the calculator string to show, 0 for none
     std::string Message;
-    int FocusField = 0;      // the control that gets the focus afterwards, 0 to leave it
-    CalculatorFields Shown;  // the fields as the dialog shows them afterwards
+    int FocusField = 0;     // the control that gets the focus afterwards, 0 to leave it
+    CalculatorFields Shown; // the fields as the dialog shows them afterwards
     CalculatorValues Values;
 };
 

@@ -12,7 +12,7 @@ namespace quorvane {
 struct RemainingBalance {
     int PaymentNumber = 0; // the payment whose balance is shown
     double Balance = 0.0;
-    std::string Text;      // field 461: "$ %s"
+    std::string Text; // field 461: "$ %s"
 };
 
 // `paymentNumberText` is read as an unsigned whole number (0 when it holds none); payment 0 is

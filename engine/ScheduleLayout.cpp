@@ -2,6 +2,8 @@
 
 #include "engine/PaymentEngine.h"
 
+#include <cmath>
+
 namespace quorvane {
 
 ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan) {
@@ -31,6 +33,12 @@ std::string CheckScheduleLoan(const LoanRecord& loan) {
     if (LoanPaymentCount(loan) == 0) {
         return "The term must have at least one payment !";
     }
+    // Only an amount or rate far beyond anything the dialogs accept gets here.
+    LoanRecord trial = loan;
+    ComputeLoanSchedule(trial);
+    if (!std::isfinite(trial.Payment) || !std::isfinite(trial.TotalInterest)) {
+        return "The loan amount or interest rate is too large to compute !";
+    }
     return {};
 }
 
@@ -45,7 +53,7 @@ RowForm RowFormOf(const LoanRecord& loan, int k) {
 
 int LastListedPayment(const LoanRecord& loan) {
     return loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount ? loan.Balloon
-                                                                   : loan.PaymentCount;
+                                                                  : loan.PaymentCount;
 }
 
 } // namespace quorvane

@@ -22,7 +22,8 @@ struct ReportingPeriods {
 ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan);
 
 // Says why the loan cannot be laid out as a schedule: whatever CheckLoan refuses, a first
-// payment month or year-end month that is no month of the year, or a term without payments.
+// payment month or year-end month that is no month of the year, a term without payments, or
+// an amount or rate so large that the figures overflow.
 // Empty when it can. Only a hand-edited parameter file can hold such values.
 std::string CheckScheduleLoan(const LoanRecord& loan);
 

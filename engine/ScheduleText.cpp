@@ -10,7 +10,9 @@ namespace quorvane {
 
 namespace {
 
-std::string Amount(double value) { return Format("%7.2f", value); }
+std::string Amount(double value) {
+    return Format("%7.2f", value);
+}
 
 void AppendYearSubtotal(std::string& text, int year, double interest) {
     text += Format("\r\n\t\t       Interest paid for %d: ", year);

@@ -21,7 +21,7 @@ std::string Quoted(const std::string& text) {
 }
 
 class ExportLines final {
-public:
+  public:
     explicit ExportLines(const LoanRecord& loan) : m_loan(loan) {}
 
     void Row(int k, int period, int year) {
@@ -52,7 +52,7 @@ public:
     }
     std::string& Text() { return m_text; }
 
-private:
+  private:
     const LoanRecord& m_loan;
     std::string m_text;
 };
@@ -60,6 +60,9 @@ private:
 } // namespace
 
 std::string ExportText(LoanRecord& loan) {
+    if (!CheckScheduleLoan(loan).empty()) {
+        return {};
+    }
     ComputeLoanSchedule(loan);
     ExportLines lines(loan);
     std::string& text = lines.Text();

@@ -10,8 +10,8 @@
 
 namespace quorvane {
 
-// The file's bytes for `loan`, which must pass CheckScheduleLoan; its working fields are left
-// holding the computed schedule. A double quote inside the description is doubled, as
+// The file's bytes for `loan`, whose working fields are left holding the computed schedule;
+// empty for a loan CheckScheduleLoan refuses. A double quote inside the description is doubled, as
 // spreadsheets read quoted texts.
 std::string ExportText(LoanRecord& loan);
 

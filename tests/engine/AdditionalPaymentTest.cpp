@@ -14,10 +14,10 @@ TEST(AdditionalPayment, ProjectsTheDefaultLoanAsTyped) {
     };
     const Case cases[] = {
         {"100.00", 230, "230", "$ 94,396.47"},
-        {"", 360, "360", "$    0.00"},          // nothing typed yet
-        {"abc", 360, "360", "$    0.00"},       // no number counts as 0
+        {"", 360, "360", "$    0.00"},             // nothing typed yet
+        {"abc", 360, "360", "$    0.00"},          // no number counts as 0
         {"000000000100", 360, "360", "$    0.00"}, // only the first nine characters count
-        {"100000.00", 1, " 01", "$ 221,736.88"}, // the first payment clears the loan
+        {"100000.00", 1, " 01", "$ 221,736.88"},   // the first payment clears the loan
         {"5000", 19, " 19", "$ 214,095.12"},
         // Less than the interest: the balance grows to the end and the saving is negative,
         // shown without separators.

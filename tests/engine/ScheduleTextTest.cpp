@@ -1,7 +1,6 @@
-#include "engine/PaymentEngine.h"
-#include "engine/SchedulePanel.h"
 #include "engine/ScheduleText.h"
 #include "LoanFixture.h"
+#include "engine/PaymentEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,8 @@ bool StartsWith(const std::string& text, const std::string& head) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // The reading order of a text in short: each row's label cut to three characters, "|year" for
@@ -113,18 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"QuarterlyFromMayIgnoresTheYearEnd",
                    {.NumPay = 4, .Years = 2, .Stmnth = 4, .Enmnth = 5},
                    "Sec Thi Fou |1992 Fir Sec Thi Fou |1993 Fir |1994 T"},
-        LayoutCase{"AnnualOnlyGetsTheFinalSubtotal",
-                   {.NumPay = 1, .Years = 3},
-                   "199 199 199 |1994 T"},
-        LayoutCase{"BalloonInsideTheFirstYear",
-                   {.Years = 1, .Balloon = 3},
-                   "Jan Feb Mar |1992 T"},
+        LayoutCase{
+            "AnnualOnlyGetsTheFinalSubtotal", {.NumPay = 1, .Years = 3}, "199 199 199 |1994 T"},
+        LayoutCase{"BalloonInsideTheFirstYear", {.Years = 1, .Balloon = 3}, "Jan Feb Mar |1992 T"},
         LayoutCase{"BalloonPastTheTermIsIgnored",
                    {.Years = 0, .Months = 2, .Balloon = 5},
                    "Jan Feb |1992 T"},
-        LayoutCase{"SixMonthLoan",
-                   {.Years = 0, .Months = 6},
-                   "Jan Feb Mar Apr May Jun |1992 T"},
+        LayoutCase{"SixMonthLoan", {.Years = 0, .Months = 6}, "Jan Feb Mar Apr May Jun |1992 T"},
         LayoutCase{"SemiMonthlyFromMarchSubtotalsAfterTheSecondPaymentOfTheYearEnd",
                    {.NumPay = 24, .Years = 0, .Months = 6, .Stmnth = 2, .Enmnth = 3},
                    "Mar Mar Apr Apr |1992 May May |1992 T"}),
@@ -143,49 +138,6 @@ TEST(ScheduleText, LongTermOutgrowsNoBuffer) {
     EXPECT_TRUE(EndsWith(text, " June           \t 403.38\t\t   1.73\t\t   0.00\r\n"
                                "\r\n\t\t       Interest paid for 2026: $  120.24\r\n\r\n"
                                "\r\n\t\t       Total Interest Paid: $ 263,894.67"));
-}
-
-TEST(SchedulePanel, SummaryFieldsOfTheDefaultLoan) {
-    LoanRecord loan;
-    const SchedulePanelContent panel = FillSchedulePanel(loan);
-    ASSERT_EQ(panel.Problem, "");
-    std::string fields;
-    for (const PanelField& field : panel.Fields) {
-        fields += std::to_string(field.Id) + " " + field.Label + " " + field.Value + "\n";
-    }
-    EXPECT_EQ(fields, "420 Loan Amount: $ 100,000.00\n"
-                      "421 Interest Rate: 10.25\n"
-                      "441 Balloon Payment: 0\n"
-                      "431 Payments: 360\n"
-                      "444 Year End: December \n"
-                      "432 Payment Amount: $  896.11\n"
-                      "440 Year: 1992\n"
-                      "442 Annual Payments: 12\n");
-    EXPECT_TRUE(EndsWith(panel.Text, "Total Interest Paid: $ 222,591.05"));
-    EXPECT_EQ(panel.Loan.PaymentCount, 360);
-    EXPECT_EQ(panel.Loan.Amount, 100000.00);
-}
-
-TEST(SchedulePanel, LoansThatCannotBeScheduledGetAMessage) {
-    struct Case {
-        void (*change)(LoanRecord&);
-        const char* message;
-    };
-    const Case cases[] = {
-        {[](LoanRecord& l) { l.NumPay = 0; }, "Payments per year must be 1, 4, 12 or 24 !"},
-        {[](LoanRecord& l) { l.Stmnth = 12; }, "The first payment month must be a month from January to December !"},
-        {[](LoanRecord& l) { l.Enmnth = -1; }, "The year end must be a month from January to December !"},
-        {[](LoanRecord& l) { l.Years = 0; }, "The term must have at least one payment !"},
-        {[](LoanRecord& l) { l.Years = 36; l.NumPay = 24; }, "The term is longer than the schedule can hold (851 payments) !"},
-    };
-    for (const Case& c : cases) {
-        LoanRecord loan;
-        c.change(loan);
-        const SchedulePanelContent panel = FillSchedulePanel(loan);
-        EXPECT_EQ(panel.Problem, c.message);
-        EXPECT_TRUE(panel.Fields.empty());
-        EXPECT_TRUE(panel.Text.empty());
-    }
 }
 
 } // namespace

@@ -16,22 +16,32 @@ std::string ReadBytes(const std::filesystem::path& path) {
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(ExportWriter, DefaultLoanMatchesTheWorkedExample) {
     LoanRecord loan;
     loan.Description = "";
     const std::string text = ExportText(loan);
-    const std::string nineLines = R"(" ","[ AMORTIZATION SCHEDULE ]")" "\r\n"
-                                  R"(" ","")" "\r\n"
-                                  R"(" ")" "\r\n"
-                                  R"("Mortgage",100000.00,"Payments",360)" "\r\n"
-                                  R"("Interest",10.25,"Amount", 896.11)" "\r\n"
-                                  R"("")" "\r\n"
-                                  R"(" ","PRINCIPAL","INTEREST","BALANCE")" "\r\n"
-                                  R"("January  ", 41.94, 854.17,99958.06)" "\r\n"
-                                  R"("February ", 42.30, 853.81,99915.76)" "\r\n";
+    const std::string nineLines = R"(" ","[ AMORTIZATION SCHEDULE ]")"
+                                  "\r\n"
+                                  R"(" ","")"
+                                  "\r\n"
+                                  R"(" ")"
+                                  "\r\n"
+                                  R"("Mortgage",100000.00,"Payments",360)"
+                                  "\r\n"
+                                  R"("Interest",10.25,"Amount", 896.11)"
+                                  "\r\n"
+                                  R"("")"
+                                  "\r\n"
+                                  R"(" ","PRINCIPAL","INTEREST","BALANCE")"
+                                  "\r\n"
+                                  R"("January  ", 41.94, 854.17,99958.06)"
+                                  "\r\n"
+                                  R"("February ", 42.30, 853.81,99915.76)"
+                                  "\r\n";
     EXPECT_EQ(text.substr(0, nineLines.size()), nineLines);
     EXPECT_NE(text.find("\r\n\"December \", 46.05, 850.06,99472.42\r\n"
                         "\"Interest Paid for 1992\",,10225.74\r\n"
@@ -111,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 class ExportFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_folder = std::filesystem::path(testing::TempDir()) / "export-writer";
         std::filesystem::remove_all(m_folder);
