@@ -1,17 +1,47 @@
 #include "cli/CliCommand.h"
 
+#include "cli/BalanceCommand.h"
+#include "cli/ExportCommand.h"
+#include "cli/ExtraCommand.h"
+#include "cli/ScheduleCommand.h"
 #include "cli/ShowCommand.h"
+#include "cli/SolveCommand.h"
 
 namespace quorvane::cli {
 
+// clang-format off
 const std::vector<CliCommand>& CliCommands() {
     static const std::vector<CliCommand> commands = {
         {"show", "show [FILE.AMT] [--set KEY=VALUE]...",
          "Print the loan's input fields and its payment, rounded up to the cent. Without FILE the\n"
          "settings file is read (all defaults when there is none yet).",
          {"set"}, {}, RunShow},
+        {"schedule", "schedule [FILE.AMT] [--summary] [--set KEY=VALUE]...",
+         "Print the amortization schedule exactly as the schedule window's box holds it (tabs,\n"
+         "CR LF line ends, yearly subtotals and the total), followed by one newline. With\n"
+         "--summary print the window's summary fields instead, one \"Label: value\" a line.",
+         {"set"}, {"summary"}, RunSchedule},
+        {"export", "export [FILE.AMT] OUT.WKT [--set KEY=VALUE]...",
+         "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
+         "replacing OUT.WKT in one step.",
+         {"set"}, {}, RunExport},
+        {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
+         "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
+         "as the Additional Payments dialog shows them (simple-interest loans only).",
+         {"set"}, {}, RunExtra},
+        {"balance", "balance [FILE.AMT] N [--set KEY=VALUE]...",
+         "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
+         "the loan amount, and a number past the last payment the balance the last one left.",
+         {"set"}, {}, RunBalance},
+        {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
+         "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"
+         "rate and term (years and months) that is blank, omitted or 0 is found from the other\n"
+         "three. Prints the five fields as the calculator shows them afterwards, or its message\n"
+         "with exit status 1. It reads no loan file, so it takes no --set.",
+         {"amount", "rate", "years", "months", "payment"}, {}, RunSolve},
     };
     return commands;
 }
+// clang-format on
 
 } // namespace quorvane::cli

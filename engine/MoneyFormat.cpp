@@ -11,7 +11,7 @@ std::string FormatMoney(double amount) {
     if (cents == 0.0) {
         cents = 0.0; // no "-0.00"
     }
-    if (!(cents >= 1000.0)) { // also takes NaN
+    if (!(cents >= 1000.0) || std::isinf(cents)) { // NaN and infinity have no digits to group
         return Format("%7.2f", cents);
     }
     // The whole digits come from "%.2f" instead of an integer cast, so amounts past any integer

@@ -1,5 +1,6 @@
 #include "engine/ProfileFile.h"
 
+#include "engine/FileReplace.h"
 #include "engine/NumberText.h"
 
 #include <cctype>
@@ -96,14 +97,6 @@ std::string FromWindows1252(std::string_view text) {
 }
 
 // Where the bytes really go: a link to a settings file keeps pointing at the file.
-std::string ResolvedTarget(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (::realpath(path.c_str(), resolved) != nullptr) {
-        return resolved;
-    }
-    return path;
-}
-
 std::string WriteError(const std::string& path) {
     return "Unable to write " + path + ": " + std::strerror(errno);
 }
@@ -160,36 +153,7 @@ std::string ProfileFile::Text() const {
 }
 
 std::string ProfileFile::Save(const std::string& path) const {
-    const std::string target = ResolvedTarget(path);
-    std::string temp = target + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        return WriteError(path);
-    }
-    struct stat info {};
-    const mode_t mode = ::stat(target.c_str(), &info) == 0 ? info.st_mode & 07777 : 0644;
-    ::fchmod(fd, mode);
-    const std::string text = Text();
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            const std::string error = WriteError(path);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return error;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string error = WriteError(path);
-        ::unlink(temp.c_str());
-        return error;
-    }
-    return {};
+    return ReplaceFile(path, Text()) ? std::string() : WriteError(path);
 }
 
 std::size_t ProfileFile::FindSection(std::string_view section) const {

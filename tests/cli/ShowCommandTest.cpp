@@ -63,7 +63,11 @@ TEST(ShowCommand, BadInputGetsAMessageAndAFailingExit) {
 TEST(ShowCommand, HelpDescribesEveryCommand) {
     const CliResult result = RunCli(FreshFolder("help"), {"--help"});
     EXPECT_EQ(result.ExitCode, 0);
-    EXPECT_TRUE(Contains(result.Out, "show [FILE.AMT]"));
+    for (const char* usage :
+         {"show [FILE.AMT]", "schedule [FILE.AMT] [--summary]", "export [FILE.AMT] OUT.WKT",
+          "extra [FILE.AMT] AMOUNT", "balance [FILE.AMT] N", "solve [--amount A]"}) {
+        EXPECT_TRUE(Contains(result.Out, usage)) << usage;
+    }
     EXPECT_TRUE(Contains(result.Out, "--set KEY=VALUE"));
 }
 

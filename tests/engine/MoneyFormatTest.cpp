@@ -1,5 +1,6 @@
 #include "engine/MoneyFormat.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -24,6 +25,7 @@ TEST(MoneyFormat, GroupsThousandsAndMillions) {
         {1500000000.0, "1500,000,000.00"},
         {-1234.5, "-1234.50"},
         {123456789012.34, "123456,789,012.34"},
+        {HUGE_VAL, "    inf"},
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(FormatMoney(amount), text) << amount;

@@ -1,0 +1,215 @@
+#include "calc/CalculatorSolver.h"
+
+#include "engine/NumberText.h"
+#include "engine/PaymentEngine.h"
+#include "engine/TextFormat.h"
+#include "resources/CalculatorStrings.h"
+
+#include <cmath>
+
+namespace quorvane {
+
+namespace {
+
+// 1/1200 as the nearest double: rates are multiplied by it, not divided by 1200.
+constexpr double PerMonthPercent = 1.0 / 1200.0;
+
+// Half a cent: payments are shown to the cent, so nearer than this is a match.
+constexpr double ShownPrecision = 0.005;
+
+// The payment of `amount` over `count` months at monthly rate x, in a form that stays accurate
+// as x approaches 0, where the textbook formula loses its digits.
+double PaymentAt(double amount, int count, double x) {
+    if (x == 0.0) {
+        return amount / count;
+    }
+    return amount * x / -std::expm1(-count * std::log1p(x));
+}
+
+} // namespace
+
+void SolvePayment(CalculatorValues& values) {
+    const double r = values.PeriodicRate;
+    const int n = values.PaymentCount;
+    if (n <= 0) {
+        values.Payment = 0.0;
+    } else if (r == 0.0) {
+        values.Payment = values.Amount / n;
+    } else {
+        values.Payment = r / (1 - 1 / std::pow(1 + r, static_cast<double>(n))) * values.Amount;
+    }
+}
+
+void SolveAmount(CalculatorValues& values) {
+    const double r = values.PeriodicRate;
+    const int n = values.PaymentCount;
+    if (n <= 0) {
+        values.Amount = 0.0;
+    } else if (r == 0.0) {
+        values.Amount = values.Payment * n;
+    } else {
+        values.Amount = values.Payment / (r / (1 - 1 / std::pow(1 + r, static_cast<double>(n))));
+    }
+}
+
+RateSearch SolveRate(CalculatorValues& values) {
+    const double amount = values.Amount;
+    const int n = values.PaymentCount;
+    const double payment = values.Payment;
+    if (!(amount > 0.0) || n <= 0) {
+        return RateSearch::NoLoan;
+    }
+    // For a positive amount the payment rises steadily with the rate, so one root is bracketed
+    // by the two ends once the payment lies between theirs.
+    double low = 0.0;
+    double high = MaxSolvedRate * PerMonthPercent;
+    if (payment < PaymentAt(amount, n, low) - ShownPrecision) {
+        return RateSearch::PaymentTooSmall;
+    }
+    if (!(payment <= PaymentAt(amount, n, high) + ShownPrecision)) {
+        return RateSearch::PaymentTooLarge;
+    }
+    double rate = 0.0;
+    if (payment >= PaymentAt(amount, n, high)) {
+        rate = high;
+    } else if (payment > PaymentAt(amount, n, low)) {
+        for (int step = 0; step < 200 && high - low > 1e-15; ++step) {
+            const double middle = (low + high) / 2;
+            if (PaymentAt(amount, n, middle) < payment) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        rate = (low + high) / 2;
+    }
+    values.PeriodicRate = rate;
+    values.Rate = (12 * 100) * rate;
+    return RateSearch::Found;
+}
+
+TermSearch SolveTerm(CalculatorValues& values) {
+    const int limit = 12 * MaxSolvedTermYears;
+    double balance = values.Amount;
+    for (int k = 1; k <= limit; ++k) {
+        const double interest = RoundUpCents(balance * values.PeriodicRate);
+        if (values.Payment - interest <= 0.0) {
+            return TermSearch::NeverPaidOff;
+        }
+        balance -= values.Payment - interest;
+        if (balance <= 0.0) {
+            values.PaymentCount = k;
+            return TermSearch::Found;
+        }
+    }
+    return TermSearch::TooLong;
+}
+
+namespace {
+
+struct RangeCheck {
+    double value;
+    double low;
+    double high;
+    int message;
+    int field;
+};
+
+FigureResult Refuse(FigureResult result, int message, int field) {
+    result.MessageNumber = message;
+    result.Message = CalculatorStringText(message);
+    result.FocusField = field;
+    return result;
+}
+
+} // namespace
+
+FigureResult Figure(const CalculatorFields& typed) {
+    FigureResult result;
+    CalculatorValues& v = result.Values;
+    v.AmountText = typed.Amount.substr(0, 12);
+    v.RateText = typed.Rate.substr(0, 5);
+    v.PaymentText = typed.Payment.substr(0, 8);
+    v.Amount = ParseDecimal(v.AmountText);
+    v.Rate = ParseDecimal(v.RateText);
+    v.Payment = ParseDecimal(v.PaymentText);
+    // Beyond the accepted ranges the exact number no longer matters, only that it is refused.
+    v.Years = static_cast<int>(ParseUnsigned(typed.Years, 99999));
+    v.Months = static_cast<int>(ParseUnsigned(typed.Months, 99999));
+    v.PaymentsPerYear = 12;
+
+    result.Shown = typed;
+    result.Shown.Years = Format("%d", v.Years);
+    result.Shown.Months = Format("%d", v.Months);
+
+    const RangeCheck checks[] = {
+        {v.Amount, 0.0, 99999999.99, AmountRangeText, AmountField},
+        {v.Rate, 0.0, 20.0, RateRangeText, RateField},
+        {static_cast<double>(v.Years), 0, 40, YearsRangeText, YearsField},
+        {static_cast<double>(v.Months), 0, 11, MonthsRangeText, MonthsField},
+    };
+    for (const RangeCheck& check : checks) {
+        if (!(check.value >= check.low && check.value <= check.high)) {
+            return Refuse(std::move(result), check.message, check.field);
+        }
+    }
+
+    v.PaymentCount = v.PaymentsPerYear * v.Years + v.Months;
+    v.PeriodicRate = v.Rate * PerMonthPercent;
+    const bool amount = v.Amount != 0.0;
+    const bool rate = v.Rate != 0.0;
+    const bool term = v.PaymentCount != 0;
+
+    if (v.Payment == 0.0) {
+        result.Missing = CalculatorVariable::Payment;
+        if (!(amount && rate && term)) {
+            return Refuse(std::move(result), ThreeVariablesText, PaymentField);
+        }
+        SolvePayment(v);
+        result.Shown.Payment = Format("%7.2f", v.Payment);
+        result.FocusField = PaymentField;
+    } else if (!amount) {
+        result.Missing = CalculatorVariable::Amount;
+        if (!(rate && term)) {
+            return Refuse(std::move(result), ThreeVariablesText, AmountField);
+        }
+        SolveAmount(v);
+        result.Shown.Amount = Format("%7.2f", v.Amount);
+        result.FocusField = AmountField;
+    } else if (!rate) {
+        result.Missing = CalculatorVariable::Rate;
+        if (!term) {
+            return Refuse(std::move(result), ThreeVariablesText, RateField);
+        }
+        switch (SolveRate(v)) {
+        case RateSearch::Found:
+            break;
+        case RateSearch::NoLoan:
+            return Refuse(std::move(result), ThreeVariablesText, RateField);
+        case RateSearch::PaymentTooSmall:
+            return Refuse(std::move(result), PaymentBelowEvenSplitText, PaymentField);
+        case RateSearch::PaymentTooLarge:
+            return Refuse(std::move(result), PaymentAboveRateLimitText, PaymentField);
+        }
+        result.Shown.Rate = Format("%5.2f", v.Rate);
+        result.FocusField = RateField;
+    } else if (!term) {
+        result.Missing = CalculatorVariable::Term;
+        switch (SolveTerm(v)) {
+        case TermSearch::Found:
+            break;
+        case TermSearch::NeverPaidOff:
+            return Refuse(std::move(result), PaymentBelowInterestText, PaymentField);
+        case TermSearch::TooLong:
+            return Refuse(std::move(result), TermTooLongText, PaymentField);
+        }
+        v.Years = v.PaymentCount / 12;
+        v.Months = v.PaymentCount - 12 * v.Years;
+        result.Shown.Years = Format("%d", v.Years);
+        result.Shown.Months = Format("%d", v.Months);
+        result.FocusField = YearsField;
+    }
+    return result;
+}
+
+} // namespace quorvane

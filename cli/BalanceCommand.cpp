@@ -1,0 +1,26 @@
+#include "cli/BalanceCommand.h"
+
+#include "cli/CliCommand.h"
+#include "cli/CommandSupport.h"
+#include "engine/RemainingBalance.h"
+#include "engine/SchedulePanel.h"
+
+#include <ostream>
+
+namespace quorvane::cli {
+
+int RunBalance(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const auto arguments = SplitLoanArguments("balance", line, "the payment number N", err);
+    if (!arguments) {
+        return ExitUsage;
+    }
+    LoanRecord loan;
+    if (!LoadScheduleLoan("balance", *arguments, line, loan, err)) {
+        return ExitRefused;
+    }
+    const PanelLoan shown = FillSchedulePanel(loan).Loan;
+    out << "Balance: " << RemainingBalanceAfter(shown, arguments->Argument).Text << '\n';
+    return 0;
+}
+
+} // namespace quorvane::cli

@@ -1,0 +1,33 @@
+#include "cli/ExtraCommand.h"
+
+#include "cli/CliCommand.h"
+#include "cli/CommandSupport.h"
+#include "engine/AdditionalPayment.h"
+#include "engine/SchedulePanel.h"
+
+#include <ostream>
+
+namespace quorvane::cli {
+
+int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const auto arguments = SplitLoanArguments("extra", line, "the additional AMOUNT", err);
+    if (!arguments) {
+        return ExitUsage;
+    }
+    LoanRecord loan;
+    if (!LoadScheduleLoan("extra", *arguments, line, loan, err)) {
+        return ExitRefused;
+    }
+    const PanelLoan shown = FillSchedulePanel(loan).Loan;
+    const std::string refusal = AdditionalPaymentRefusal(shown);
+    if (!refusal.empty()) {
+        err << "quorva-cli extra: " << refusal << '\n';
+        return ExitRefused;
+    }
+    const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(shown, arguments->Argument);
+    out << "New duration: " << effect.DurationText << '\n'
+        << "Interest saved: " << effect.SavedText << '\n';
+    return 0;
+}
+
+} // namespace quorvane::cli

@@ -1,0 +1,46 @@
+#include "engine/AdditionalPayment.h"
+
+#include "engine/MoneyFormat.h"
+#include "engine/NumberText.h"
+#include "engine/PaymentEngine.h"
+#include "engine/TextFormat.h"
+
+namespace quorvane {
+
+std::string AdditionalPaymentRefusal(const PanelLoan& loan) {
+    return loan.IsRuleOf78() ? SimpleInterestOnlyText : "";
+}
+
+AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
+                                                    std::string_view additionalText) {
+    LoanRecord work;
+    ComputePanelSchedule(loan, work);
+    const double largerPayment = ParseDecimal(additionalText.substr(0, 9)) + work.Payment;
+
+    // Simple interest on the declining balance, as the schedule itself charges it, but with the
+    // larger payment; it stops at the payment that clears the loan.
+    const int count = work.PaymentCount;
+    double projectedInterest = 0.0;
+    int duration = count;
+    for (int i = 1; i <= count; ++i) {
+        const double f = i == 1 ? work.OddDaysFactor : 0.0;
+        ScheduleRow& row = work.Schedule[static_cast<std::size_t>(i)];
+        const double before = work.Schedule[static_cast<std::size_t>(i) - 1].Balance;
+        row.Interest = RoundUpCents((1 + f) * work.PeriodicRate * before);
+        row.Balance = before - (largerPayment - row.Interest);
+        projectedInterest += row.Interest;
+        if (row.Balance <= 0) {
+            duration = i;
+            break;
+        }
+    }
+
+    AdditionalPaymentEffect effect;
+    effect.NewDuration = duration;
+    effect.InterestSaved = work.TotalInterest - projectedInterest;
+    effect.DurationText = Format("%3.2d", duration);
+    effect.SavedText = Format("$ %s", FormatMoney(effect.InterestSaved).c_str());
+    return effect;
+}
+
+} // namespace quorvane

@@ -1,0 +1,51 @@
+#include "engine/AdditionalPayment.h"
+
+#include <gtest/gtest.h>
+
+namespace quorvane {
+namespace {
+
+TEST(AdditionalPayment, ProjectsTheDefaultLoanAsTyped) {
+    struct Case {
+        const char* typed;
+        int duration;
+        const char* durationText;
+        const char* savedText;
+    };
+    const Case cases[] = {
+        {"100.00", 230, "230", "$ 94,396.47"},
+        {"", 360, "360", "$    0.00"},             // nothing typed yet
+        {"abc", 360, "360", "$    0.00"},          // no number counts as 0
+        {"000000000100", 360, "360", "$    0.00"}, // only the first nine characters count
+        {"100000.00", 1, " 01", "$ 221,736.88"},   // the first payment clears the loan
+        {"5000", 19, " 19", "$ 214,095.12"},
+        // Less than the interest: the balance grows to the end and the saving is negative,
+        // shown without separators.
+        {"-50", 360, "360", "$ -101232.88"},
+    };
+    const PanelLoan loan = PanelLoanOf(LoanRecord{});
+    for (const Case& c : cases) {
+        const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(loan, c.typed);
+        EXPECT_EQ(effect.NewDuration, c.duration) << c.typed;
+        EXPECT_EQ(effect.DurationText, c.durationText) << c.typed;
+        EXPECT_EQ(effect.SavedText, c.savedText) << c.typed;
+    }
+}
+
+TEST(AdditionalPayment, RuleOf78LoansAreRefused) {
+    LoanRecord loan;
+    EXPECT_EQ(AdditionalPaymentRefusal(PanelLoanOf(loan)), "");
+    loan.Intsw = SwitchNo;
+    EXPECT_EQ(AdditionalPaymentRefusal(PanelLoanOf(loan)), "Use for simple interest loans only.");
+}
+
+TEST(AdditionalPayment, LoanWithoutPaymentsHasNothingToProject) {
+    PanelLoan loan = PanelLoanOf(LoanRecord{});
+    loan.PaymentCount = 0;
+    const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(loan, "100");
+    EXPECT_EQ(effect.DurationText, " 00");
+    EXPECT_EQ(effect.SavedText, "$    0.00");
+}
+
+} // namespace
+} // namespace quorvane
