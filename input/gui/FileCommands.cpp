@@ -1,0 +1,200 @@
+#include "input/gui/FileCommands.h"
+
+#include "engine/ParameterFile.h"
+#include "engine/ProfileLocation.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/platform/FileChooser.h"
+#include "shell/platform/MessageBox.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <utility>
+
+namespace quorvane {
+namespace {
+
+constexpr int StatusBlank = 22;
+constexpr int StatusOpen = 23;
+constexpr int StatusSaveAs = 24;
+constexpr int StatusExport = 31;
+constexpr int ParameterFilter = 814;
+constexpr int ExportFilter = 815;
+constexpr int OpenHelpTopic = 12000;
+constexpr int SaveAsHelpTopic = 13000;
+constexpr int ExportHelpTopic = 20000;
+
+QString ProductName() { return QString::fromUtf8(QuorvaStringOrEmpty(810)); }
+
+void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& reason) {
+    MessageBox::Show(owner,
+                     QStringLiteral("Unable to Write\n %1\n\n%2")
+                         .arg(path, QString::fromStdString(reason)),
+                     ProductName(), MbIconStop);
+}
+
+} // namespace
+
+FileCommands::FileCommands(LoanRecord& loan, FileChooser& chooser, Hooks hooks)
+    : m_loan(loan), m_chooser(chooser), m_hooks(std::move(hooks)) {}
+
+void FileCommands::showStatus(int number) const {
+    if (m_hooks.ShowStatus) {
+        m_hooks.ShowStatus(number);
+    }
+}
+
+bool FileCommands::querySaveChanges(QWidget* owner) {
+    if (!m_loan.Modified) {
+        return true;
+    }
+    const QString current = QString::fromStdString(m_loan.CurrentFileName);
+    const int answer =
+        MessageBox::Show(owner, QStringLiteral("Save current changes to\n %1?").arg(current),
+                         QStringLiteral("SAVE"), MbYesNoCancel | MbIconQuestion);
+    if (answer == IdCancel) {
+        return false;
+    }
+    if (answer == IdYes && !current.isEmpty()) {
+        return writeParameters(owner);
+    }
+    // No (or nowhere to save) offers to save under another name, and goes on either way.
+    saveAs(owner);
+    return true;
+}
+
+bool FileCommands::writeParameters(QWidget* owner) {
+    const std::string error = SaveParameterFile(m_loan);
+    if (!error.empty()) {
+        // The Windows program cleared Modified whatever the write did; a failed save here
+        // keeps the changes and says so, so closing cannot lose them silently.
+        ReportWriteFailure(owner,
+                           QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)),
+                           error);
+        return false;
+    }
+    m_loan.Modified = false;
+    return true;
+}
+
+void FileCommands::open(QWidget* owner) {
+    FileRequest request;
+    request.Mode = FileRequest::Kind::Open;
+    request.Title = QStringLiteral("Open");
+    request.Filter = DialogFilter(ParameterFilter);
+    request.HelpTopic = OpenHelpTopic;
+    showStatus(StatusOpen);
+    const QString chosen = m_chooser.choose(owner, request);
+    showStatus(StatusBlank);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    const std::string previous = m_loan.CurrentFileName;
+    m_loan.CurrentFileName = chosen.toStdString();
+    const ParameterLoad load = LoadParameterFile(m_loan);
+    if (load.Status == ProfileFile::LoadStatus::Unreadable) {
+        // The loan is unchanged, so it stays tied to the file it came from.
+        m_loan.CurrentFileName = previous;
+        MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(chosen),
+                         ProductName(), MbIconStop);
+        return;
+    }
+    if (load.Caption && m_hooks.SetCaption) {
+        m_hooks.SetCaption(QString::fromStdString(*load.Caption));
+    }
+}
+
+void FileCommands::saveAs(QWidget* owner) { chooseAndWrite(owner, Target::Parameters); }
+
+void FileCommands::setExportWriter(ExportWriter writer) { m_exportWriter = std::move(writer); }
+
+void FileCommands::exportAs(QWidget* owner) {
+    if (canExport()) {
+        chooseAndWrite(owner, Target::Export);
+    }
+}
+
+void FileCommands::chooseAndWrite(QWidget* owner, Target target) {
+    const bool exporting = target == Target::Export;
+    FileRequest request;
+    request.Mode = FileRequest::Kind::Save;
+    request.Title = exporting ? QStringLiteral("Export As") : QStringLiteral("Save As");
+    request.Filter = DialogFilter(exporting ? ExportFilter : ParameterFilter);
+    request.DefaultSuffix = exporting ? QStringLiteral("wkt") : QStringLiteral("amt");
+    request.HelpTopic = exporting ? ExportHelpTopic : SaveAsHelpTopic;
+    showStatus(exporting ? StatusExport : StatusSaveAs);
+    const QString chosen = m_chooser.choose(owner, request);
+    showStatus(StatusBlank);
+
+    QString name;
+    if (!CheckTargetFileName(owner, name, chosen, request.DefaultSuffix)) {
+        return;
+    }
+    if (exporting) {
+        // An export writes elsewhere and leaves the loan's own file name and Modified alone.
+        const std::string error = m_exportWriter(m_loan, name.toStdString());
+        if (!error.empty()) {
+            ReportWriteFailure(owner, name, error);
+        }
+        return;
+    }
+    const std::string previous = m_loan.CurrentFileName;
+    m_loan.CurrentFileName = name.toStdString();
+    if (!writeParameters(owner)) {
+        // Nothing was written there, so the loan still belongs to its old file.
+        m_loan.CurrentFileName = previous;
+    }
+}
+
+bool FileCommands::CheckTargetFileName(QWidget* owner, QString& target, const QString& name,
+                                       const QString& extension) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    if (name.contains('*') || name.contains('?')) {
+        MessageBox::Show(owner, QStringLiteral("Wildcards not allowed."), QString(),
+                         MbIconStop);
+        return false;
+    }
+    const QString full = AddDefaultExtension(name, extension);
+    if (QFileInfo::exists(full)) {
+        const int answer = MessageBox::Show(
+            owner, QStringLiteral("Replace existing file?\n %1").arg(full),
+            QStringLiteral("File Already Exists In This Directory"), MbYesNo | MbIconQuestion);
+        if (answer != IdYes) {
+            return false;
+        }
+    }
+    target = full;
+    return true;
+}
+
+QString FileCommands::AddDefaultExtension(const QString& name, const QString& extension) {
+    // Only the file's own name counts: a point in a folder name is not an extension.
+    const QString fileName = name.mid(name.lastIndexOf('/') + 1);
+    if (fileName.contains('.') || extension.isEmpty()) {
+        return name;
+    }
+    return name + '.' + extension;
+}
+
+QString FileCommands::DialogFilter(int stringNumber) {
+    const QString text = QString::fromUtf8(QuorvaStringOrEmpty(stringNumber));
+    if (text.isEmpty()) {
+        return {};
+    }
+    // The last character of the text separates descriptions and patterns.
+    const QStringList parts = text.split(text.back(), Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString& pattern = parts[i + 1];
+        // Qt reads the patterns from the parentheses of the description.
+        filters << (description.contains('(') ? description
+                                              : QStringLiteral("%1 (%2)").arg(description,
+                                                                              pattern));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+} // namespace quorvane

@@ -1,0 +1,98 @@
+#include "resources/QuorvaStrings.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace quorvane {
+namespace {
+
+struct StringEntry {
+    int Number;
+    const char* Text;
+};
+
+// Sorted by number. Where the Windows program named Windows facilities that do not exist on a
+// Linux desktop (its calculator, its help program, "Quorvane for Windows"), the text names
+// what this program really does instead, in the same place.
+constexpr StringEntry Strings[] = {
+    {5, "Error registering window class"},
+    {6, "Window creation failed!"},
+    {8, "Could not locate\n Library: %s!"},
+    {9, "Loan Amount:"},
+    {10, "Interest Rate:"},
+    {11, "Payments:"},
+    {12, "Rates"},
+    {13, "Increment Amount:"},
+    {15, "Years"},
+    {16, "Monthly"},
+    {17, "Total"},
+    {22, " "},
+    {23, "Select a file from the list of files"},
+    {24, "Enter a file name to save the file"},
+    {31, "Enter a file name to export to"},
+    {33, "Desktop Calculator"},
+    {44, "Select Help for instructions on Quorvling\u00a9"},
+    {45, "Increment Rate:"},
+    {802, "Unable to find or load a desktop calculator (looked for gnome-calculator, kcalc, "
+          "galculator, mate-calc, qalculate-gtk, qalculate-qt and xcalc on the PATH)"},
+    {803, "Unable to find or load Quorvling\u00a9"},
+    {808, "2.92"},
+    {809, "QUORVA.INI"},
+    {810, "Quorvane"},
+    {811, "Can not print amortization"},
+    {812, "Can not print payment table"},
+    {813, "Can not print mortgage table"},
+    {814, "Data Files(*.AMT)|*.AMT|"},
+    {815, "Export Files(*.WKT)|*.WKT|"},
+    // Status texts of the menu commands: each has the number of its command.
+    {1050, "Open Existing Parameter File"},
+    {1100, "Save Current Parameters to an Open File"},
+    {1150, "Save Current Parameters to a New File"},
+    {1200, "Print an Amortization Schedule"},
+    {1250, "Select Printer and Setup"},
+    {1300, "Export to a Spreadsheet File"},
+    {1350, "Exit Quorvane"},
+    {2050, "Open Edit Dialog"},
+    {2100, "Open Parameter Dialog"},
+    {3050, "Display Payment Comparison Window"},
+    {3100, "Display Mortgage Comparison Window"},
+    {3150, "Display Amortization Schedule Window"},
+    {3200, "Display System Status Dialog"},
+    {3250, "Display or Close Tool Bar"},
+    {3300, "Display or Close Status Bar"},
+    {4050, "Run the Desktop Calculator"},
+    {4100, "Run Quorvling\u00a9 Calculator"},
+    {5050, "How to Use the Help Viewer"},
+    {5100, "Main Help for Quorvane"},
+    {5150, "About Dialog and Info"},
+    {6050, "Arrange Child Windows in Tiled Fashion"},
+    {6100, "Cascade Child Windows"},
+    {6150, "Arrange Child Window Icons"},
+    {6200, "Close All Open Child Windows"},
+    {6250, "Focus on Indicated Child Window"},
+};
+
+static_assert(std::is_sorted(std::begin(Strings), std::end(Strings),
+                             [](const StringEntry& a, const StringEntry& b) {
+                                 return a.Number < b.Number;
+                             }));
+
+} // namespace
+
+const char* QuorvaString(int number) {
+    const auto* found = std::lower_bound(
+        std::begin(Strings), std::end(Strings), number,
+        [](const StringEntry& entry, int wanted) { return entry.Number < wanted; });
+    if (found == std::end(Strings) || found->Number != number) {
+        return nullptr;
+    }
+    return found->Text;
+}
+
+const char* QuorvaStringOrEmpty(int number) {
+    const char* text = QuorvaString(number);
+    return text ? text : "";
+}
+
+} // namespace quorvane

@@ -1,0 +1,99 @@
+#include "shell/gui/ChildWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace quorvane {
+
+ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), m_area(area) {}
+
+QMdiSubWindow* ChildWindows::addChild(QWidget* contents, const QString& title, QSize size) {
+    if (!contents) {
+        return nullptr;
+    }
+    QMdiSubWindow* child = m_area.addSubWindow(contents);
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    child->setWindowTitle(title);
+    child->setGeometry(0, 0, size.width(), size.height());
+    child->show();
+    m_area.setActiveSubWindow(child);
+    return child;
+}
+
+QMdiSubWindow* ChildWindows::showSingle(QPointer<QMdiSubWindow>& slot, const Factory& factory,
+                                        const QString& title, QSize size) {
+    if (slot) {
+        if (slot->isMinimized()) {
+            slot->showNormal();
+        }
+        m_area.setActiveSubWindow(slot);
+        slot->setFocus();
+        return slot;
+    }
+    slot = addChild(factory ? factory() : nullptr, title, size);
+    return slot;
+}
+
+QMdiSubWindow* ChildWindows::openSchedule(const Factory& factory, QSize size) {
+    QWidget* contents = factory ? factory() : nullptr;
+    if (!contents) {
+        return nullptr;
+    }
+    const QString title = QStringLiteral("Schedule(%1)").arg(m_scheduleNumber);
+    ++m_scheduleNumber;
+    NewestSchedule = addChild(contents, title, size);
+    return NewestSchedule;
+}
+
+void ChildWindows::scheduleClosed() {
+    if (m_scheduleNumber > 1) {
+        --m_scheduleNumber;
+    }
+}
+
+void ChildWindows::closeAll() {
+    for (QMdiSubWindow* child : m_area.subWindowList()) {
+        delete child;
+    }
+    m_scheduleNumber = 1;
+}
+
+void ChildWindows::tile() { m_area.tileSubWindows(); }
+
+void ChildWindows::cascade() { m_area.cascadeSubWindows(); }
+
+void ChildWindows::arrangeIcons() {
+    int x = 0;
+    int bottom = m_area.viewport()->height();
+    for (QMdiSubWindow* child : windows()) {
+        if (!child->isMinimized()) {
+            continue;
+        }
+        const QSize size = child->size();
+        if (x > 0 && x + size.width() > m_area.viewport()->width()) {
+            // The row is full: start the next one above it.
+            x = 0;
+            bottom -= size.height();
+        }
+        child->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+QList<QMdiSubWindow*> ChildWindows::windows() const {
+    return m_area.subWindowList(QMdiArea::CreationOrder);
+}
+
+void ChildWindows::activate(int index) {
+    const QList<QMdiSubWindow*> children = windows();
+    if (index < 0 || index >= children.size()) {
+        return;
+    }
+    QMdiSubWindow* child = children[index];
+    if (child->isMinimized()) {
+        child->showNormal();
+    }
+    m_area.setActiveSubWindow(child);
+}
+
+} // namespace quorvane

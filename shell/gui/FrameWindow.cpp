@@ -1,0 +1,397 @@
+#include "shell/gui/FrameWindow.h"
+
+#include "engine/LoanRecord.h"
+#include "resources/QuorvaMenu.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/gui/FrameClient.h"
+#include "shell/gui/MenuHelp.h"
+#include "shell/gui/MenuStyle.h"
+#include "shell/gui/StatusLine.h"
+#include "shell/platform/FileChooser.h"
+#include "shell/platform/HelpViewer.h"
+#include "shell/platform/MessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace quorvane {
+namespace {
+
+// Command numbers the frame refers to by name.
+enum Command : int {
+    CmdOpen = 1050,
+    CmdSave = 1100,
+    CmdSaveAs = 1150,
+    CmdPrint = 1200,
+    CmdPrintSetup = 1250,
+    CmdExport = 1300,
+    CmdExit = 1350,
+    CmdEditVariables = 2050,
+    CmdParameters = 2100,
+    CmdPaymentTable = 3050,
+    CmdMortgageTable = 3100,
+    CmdSchedule = 3150,
+    CmdPcStatus = 3200,
+    CmdToolBar = 3250,
+    CmdStatusBar = 3300,
+    CmdCalculator = 4050,
+    CmdCompanion = 4100,
+    CmdHelpOnHelpIndex = 5000,
+    CmdHelpForHelp = 5050,
+    CmdHelpIndex = 5100,
+    CmdAbout = 5150,
+    CmdTile = 6050,
+    CmdCascade = 6100,
+    CmdArrangeIcons = 6150,
+    CmdCloseAll = 6200,
+};
+
+constexpr int StatusBlank = 22;
+constexpr int StatusCalculator = 33;
+constexpr int StatusCompanion = 44;
+
+std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> chooser,
+                                              FrameWindow* frame) {
+    if (chooser) {
+        return chooser;
+    }
+    return std::make_shared<QtFileChooser>([frame](int topic) { frame->showHelpTopic(topic); });
+}
+
+QString Text(int number) { return QString::fromUtf8(QuorvaStringOrEmpty(number)); }
+
+} // namespace
+
+FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* parent)
+    : QMainWindow(parent), m_loan(loan), m_services(std::move(services)),
+      m_client(new FrameClient(this)),
+      m_children(new ChildWindows(*m_client->mdiArea(), this)),
+      m_menuHelp(new MenuHelp(this)), m_menuStyle(new MenuStyle),
+      m_files(loan, *(m_services.Chooser = ChooserOrDefault(m_services.Chooser, this)),
+              FileCommands::Hooks{[this](int number) { showStatusText(number); },
+                                  [this](const QString& caption) {
+                                      setWindowTitle(caption);
+                                  }}) {
+    setObjectName("QUORVA");
+    setWindowTitle(QString::fromStdString(loan.SectionName));
+    setWindowIcon(QIcon(":/pictures/loan.svg"));
+    setCentralWidget(m_client);
+
+    // The Windows frame opened at (5, 5) with a size of the system's choosing; here that is
+    // three quarters of the screen.
+    QSize size(800, 600);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = screen->availableSize() * 3 / 4;
+    }
+    setGeometry(5, 5, size.width(), size.height());
+
+    buildCommands();
+    buildMenus();
+    connect(m_menuHelp, &MenuHelp::helpRequested, this, [this](int topic) {
+        if (topic == CmdHelpOnHelpIndex) {
+            runCommand(CmdHelpOnHelpIndex);
+        } else {
+            showHelpTopic(topic);
+        }
+    });
+    refreshCommandStates();
+}
+
+FrameWindow::~FrameWindow() {
+    // The help window has no parent (so file dialogs do not block it); it goes with the frame.
+    delete m_help;
+    m_client->mdiArea()->disconnect(this);
+    // The popups use the style until they go with the menu bar, after this destructor.
+    delete menuBar();
+}
+
+QMdiArea* FrameWindow::mdiArea() const { return m_client->mdiArea(); }
+
+StatusLine* FrameWindow::statusLine() const { return m_client->statusLine(); }
+
+QAction* FrameWindow::commandAction(int number) const {
+    const auto found = m_actions.find(number);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QMenu* FrameWindow::popup(int position) const { return m_popups.value(position); }
+
+void FrameWindow::buildCommands() {
+    const auto plugged = [this](int number) {
+        return [this, number] { return m_pluggedHandlers.count(number) != 0; };
+    };
+    const auto runPlugged = [this](int number) {
+        return [this, number] { m_pluggedHandlers.at(number)(); };
+    };
+    const auto hasWindow = [this](int number) {
+        return [this, number] { return static_cast<bool>(m_childFactories[number]); };
+    };
+    const auto dialog = [this](int number) {
+        return [this, number] { m_dialogs.show(number, this); };
+    };
+    const auto hasDialog = [this](int number) {
+        return [this, number] { return m_dialogs.hasFactory(number); };
+    };
+
+    m_commands.add(CmdOpen, [this] {
+        if (m_files.querySaveChanges(this)) {
+            m_files.open(this);
+        }
+    });
+    m_commands.add(CmdSave, [this] { m_files.save(this); });
+    m_commands.add(CmdSaveAs, [this] { m_files.saveAs(this); });
+    m_commands.add(CmdPrint, runPlugged(CmdPrint), plugged(CmdPrint));
+    m_commands.add(CmdPrintSetup, runPlugged(CmdPrintSetup), plugged(CmdPrintSetup));
+    m_commands.add(CmdExport, [this] { m_files.exportAs(this); },
+                   [this] { return m_files.canExport(); });
+    m_commands.add(CmdExit, [this] { close(); });
+    m_commands.add(CmdEditVariables, dialog(CmdEditVariables), hasDialog(CmdEditVariables));
+    m_commands.add(CmdParameters, dialog(CmdParameters), hasDialog(CmdParameters));
+    m_commands.add(
+        CmdPaymentTable,
+        [this] {
+            m_children->showSingle(m_children->PaymentTable, m_childFactories[CmdPaymentTable],
+                                   QStringLiteral("Payment Table"), PaymentTableSize);
+        },
+        hasWindow(CmdPaymentTable));
+    m_commands.add(CmdMortgageTable, [this] { openMortgageTable(); },
+                   hasWindow(CmdMortgageTable));
+    m_commands.add(
+        CmdSchedule,
+        [this] { m_children->openSchedule(m_childFactories[CmdSchedule], ScheduleSize); },
+        hasWindow(CmdSchedule));
+    m_commands.add(CmdPcStatus, dialog(CmdPcStatus), hasDialog(CmdPcStatus));
+    m_commands.add(CmdToolBar, [this] { toggleToolBar(); },
+                   [this] { return m_client->toolBar() != nullptr; });
+    m_commands.add(CmdStatusBar, [this] { toggleStatusBar(); });
+    m_commands.add(CmdCalculator, [this] { startCalculator(); });
+    m_commands.add(CmdCompanion, [this] { startCompanion(); });
+    m_commands.add(CmdHelpOnHelpIndex, [this] { help().showHelpOnHelp(); });
+    m_commands.add(CmdHelpForHelp, [this] { help().showHelpOnHelp(); });
+    m_commands.add(CmdHelpIndex, [this] { help().showContents(); });
+    m_commands.add(CmdAbout, dialog(CmdAbout), hasDialog(CmdAbout));
+    m_commands.add(CmdTile, [this] { m_children->tile(); });
+    m_commands.add(CmdCascade, [this] { m_children->cascade(); });
+    m_commands.add(CmdArrangeIcons, [this] { m_children->arrangeIcons(); });
+    m_commands.add(CmdCloseAll, [this] { m_children->closeAll(); });
+}
+
+void FrameWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("AMORT");
+    m_menuHelp->watch(bar);
+    // The Help popup sits at the right edge of the bar, in a bar of its own in the corner;
+    // it keeps its position in the menu (5) for its help topic.
+    auto* helpBar = new QMenuBar(bar);
+    helpBar->setObjectName("HelpBar");
+    m_menuHelp->watch(helpBar);
+
+    const auto popups = QuorvaMenu();
+    for (std::size_t position = 0; position < popups.size(); ++position) {
+        const PopupSpec& spec = popups[position];
+        const bool isHelp = position + 1 == popups.size();
+        QMenu* menu = (isHelp ? helpBar : bar)->addMenu(QString::fromUtf8(spec.Title));
+        menu->setProperty(MenuHelp::PositionProperty, static_cast<int>(position));
+        menu->setStyle(m_menuStyle.get());
+        m_menuHelp->watch(menu);
+        m_popups << menu;
+        for (const MenuItemSpec& item : spec.Items) {
+            if (item.Command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(QString::fromUtf8(item.Text));
+            action->setData(item.Command);
+            action->setObjectName(QString::number(item.Command));
+            const int number = item.Command;
+            connect(action, &QAction::triggered, this, [this, number] { runCommand(number); });
+            m_actions[number] = action;
+        }
+        connect(menu, &QMenu::aboutToShow, this, &FrameWindow::refreshCommandStates);
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+            showStatusText(action->data().isValid() ? action->data().toInt() : StatusBlank);
+        });
+        connect(menu, &QMenu::aboutToHide, this, [this] { showStatusText(StatusBlank); });
+        if (static_cast<int>(position) == WindowPopupPosition) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
+        }
+    }
+    for (QMenuBar* menuBar : {bar, helpBar}) {
+        // The bar also repeats the hovering of items in its popups; only its own titles blank
+        // the line.
+        connect(menuBar, &QMenuBar::hovered, this, [this](QAction* action) {
+            if (action->menu()) {
+                showStatusText(StatusBlank);
+            }
+        });
+    }
+    commandAction(CmdToolBar)->setCheckable(true);
+    commandAction(CmdStatusBar)->setCheckable(true);
+    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
+}
+
+void FrameWindow::refreshCommandStates() {
+    for (const auto& [number, action] : m_actions) {
+        action->setEnabled(m_commands.isEnabled(number));
+    }
+}
+
+void FrameWindow::fillWindowList(QMenu* windowMenu) {
+    for (QAction* action : m_windowListActions) {
+        windowMenu->removeAction(action);
+        delete action;
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_children->windows();
+    if (windows.isEmpty()) {
+        return;
+    }
+    m_windowListActions << windowMenu->addSeparator();
+    const QMdiSubWindow* active = mdiArea()->activeSubWindow();
+    for (int i = 0; i < windows.size(); ++i) {
+        // Only the first nine get a digit to choose them by, as in the Window menus of old.
+        const QString prefix = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
+        QAction* action = windowMenu->addAction(prefix + windows[i]->windowTitle());
+        action->setData(FirstChildCommand + i);
+        action->setCheckable(true);
+        action->setChecked(windows[i] == active);
+        connect(action, &QAction::triggered, this, [this, i] { m_children->activate(i); });
+        m_windowListActions << action;
+    }
+}
+
+bool FrameWindow::runCommand(int number) {
+    const bool ran = m_commands.run(number);
+    refreshCommandStates();
+    return ran;
+}
+
+void FrameWindow::applyBars() {
+    if (m_loan.Tool == SwitchYes) {
+        commandAction(CmdToolBar)->setChecked(true);
+    }
+    if (m_loan.Stat == SwitchYes) {
+        commandAction(CmdStatusBar)->setChecked(true);
+    }
+    if (m_loan.Tool == SwitchNo && m_client->toolBar()) {
+        m_client->toolBar()->hide();
+    }
+    if (m_loan.Stat == SwitchNo) {
+        statusLine()->hide();
+        m_statusLineShown = false;
+    }
+    m_client->layoutBars();
+}
+
+void FrameWindow::toggleToolBar() {
+    QWidget* toolBar = m_client->toolBar();
+    const bool show = m_loan.Tool == SwitchNo;
+    commandAction(CmdToolBar)->setChecked(show);
+    toolBar->setVisible(show);
+    m_loan.Tool = show ? SwitchYes : SwitchNo;
+    m_client->layoutBars();
+    m_loan.Modified = true;
+}
+
+void FrameWindow::toggleStatusBar() {
+    const bool show = m_loan.Stat == SwitchNo;
+    commandAction(CmdStatusBar)->setChecked(show);
+    m_statusLineShown = show;
+    statusLine()->setVisible(show);
+    m_loan.Stat = show ? SwitchYes : SwitchNo;
+    m_client->layoutBars();
+    m_loan.Modified = true;
+}
+
+void FrameWindow::showStatusText(int number) {
+    if (m_statusLineShown) {
+        statusLine()->showStatusText(number);
+    }
+}
+
+void FrameWindow::openMortgageTable() {
+    if (!m_children->MortgageTable && m_loan.Years < 10) {
+        MessageBox::Show(QApplication::focusWidget(),
+                         QStringLiteral("Duration of loan must be at least 10 years"),
+                         QStringLiteral("Mortgage Table"), MbIconStop);
+        return;
+    }
+    m_children->showSingle(m_children->MortgageTable, m_childFactories[CmdMortgageTable],
+                           QStringLiteral("Mortgage Table"), MortgageTableSize);
+}
+
+void FrameWindow::startCalculator() {
+    if (!m_services.Programs.startCalculator()) {
+        MessageBox::Show(nullptr, Text(802), QString(), MbIconExclamation);
+    }
+    showStatusText(StatusCalculator);
+}
+
+void FrameWindow::startCompanion() {
+    if (!m_services.Programs.bringCompanionForward() && !m_services.Programs.startCompanion()) {
+        MessageBox::Show(nullptr, Text(803), QString(), MbIconExclamation);
+    }
+    showStatusText(StatusCompanion);
+}
+
+HelpViewer& FrameWindow::help() {
+    if (!m_help) {
+        m_help = new HelpViewer(m_services.HelpFolder);
+        m_help->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *m_help;
+}
+
+void FrameWindow::showHelpTopic(int topic) { help().showTopic(topic); }
+
+HelpViewer* FrameWindow::helpViewer() const { return m_help.data(); }
+
+void FrameWindow::setToolBar(QWidget* toolBar) {
+    m_client->setToolBar(toolBar);
+    refreshCommandStates();
+}
+
+void FrameWindow::setChildFactory(int command, ChildWindows::Factory factory) {
+    m_childFactories[command] = std::move(factory);
+    refreshCommandStates();
+}
+
+void FrameWindow::setDialogFactory(int command, ModelessDialogs::Factory factory) {
+    m_dialogs.setFactory(command, std::move(factory));
+    refreshCommandStates();
+}
+
+void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler) {
+    m_pluggedHandlers[command] = std::move(handler);
+    refreshCommandStates();
+}
+
+bool FrameWindow::queryEndSession() {
+    m_endSessionAgreed = m_files.querySaveChanges(this);
+    return m_endSessionAgreed;
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    // A session end has already had its answer; asking twice would offer Save As twice.
+    if (!m_endSessionAgreed && !m_files.querySaveChanges(this)) {
+        event->ignore();
+        return;
+    }
+    m_children->closeAll();
+    m_menuHelp->disconnect(this);
+    if (m_help) {
+        m_help->close();
+        delete m_help;
+    }
+    event->accept();
+}
+
+} // namespace quorvane

@@ -1,0 +1,118 @@
+// The main window "Quorvane": the menu bar built from the menu table, the client area with
+// its bars and MDI area, the status texts, menu help and the close sequence. It forwards each
+// command to whoever does the work (file commands, child windows, dialogs, outside programs,
+// help); windows and dialogs of other parts plug in through the set...() calls, and a command
+// whose part has not been plugged in stays disabled.
+#pragma once
+
+#include "input/gui/FileCommands.h"
+#include "shell/gui/ChildWindows.h"
+#include "shell/gui/CommandTable.h"
+#include "shell/gui/ModelessDialogs.h"
+#include "shell/platform/OutsidePrograms.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QMdiArea;
+class QMenu;
+
+namespace quorvane {
+
+class FileChooser;
+class FrameClient;
+class HelpViewer;
+class MenuHelp;
+class MenuStyle;
+class StatusLine;
+struct LoanRecord;
+
+struct FrameServices {
+    // The file dialog; the frame uses Qt's own when none is given.
+    std::shared_ptr<FileChooser> Chooser;
+    OutsidePrograms Programs = OutsidePrograms::FromEnvironment();
+    QString HelpFolder = QStringLiteral(":/help");
+};
+
+class FrameWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Sizes and places of the child windows the View commands open.
+    static constexpr QSize PaymentTableSize{610, 280};
+    static constexpr QSize MortgageTableSize{470, 280};
+    static constexpr QSize ScheduleSize{573, 384};
+
+    explicit FrameWindow(LoanRecord& loan, FrameServices services = {},
+                         QWidget* parent = nullptr);
+    ~FrameWindow() override;
+
+    // Runs command `number` as its menu item would; false when it is unknown or disabled.
+    bool runCommand(int number);
+    bool isCommandEnabled(int number) const { return m_commands.isEnabled(number); }
+    QAction* commandAction(int number) const;
+    QMenu* popup(int position) const;
+
+    // Shows the tool bar and status line as the loan's settings say, once, at start-up.
+    void applyBars();
+    bool statusLineShown() const { return m_statusLineShown; }
+    // Shows a string-table text in the status line while the line is shown.
+    void showStatusText(int number);
+
+    void showHelpTopic(int topic);
+    // The help window while it is open.
+    HelpViewer* helpViewer() const;
+
+    // The desktop session is ending: asks about unsaved changes; false keeps the session up.
+    bool queryEndSession();
+
+    // Where the other parts plug in.
+    void setToolBar(QWidget* toolBar);
+    void setChildFactory(int command, ChildWindows::Factory factory);
+    void setDialogFactory(int command, ModelessDialogs::Factory factory);
+    void setCommandHandler(int command, CommandTable::Handler handler);
+
+    FileCommands& fileCommands() { return m_files; }
+    ChildWindows& children() { return *m_children; }
+    ModelessDialogs& dialogs() { return m_dialogs; }
+    QMdiArea* mdiArea() const;
+    StatusLine* statusLine() const;
+    FrameClient* client() const { return m_client; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildCommands();
+    void refreshCommandStates();
+    void fillWindowList(QMenu* windowMenu);
+    void toggleToolBar();
+    void toggleStatusBar();
+    void openMortgageTable();
+    void startCalculator();
+    void startCompanion();
+    HelpViewer& help();
+
+    LoanRecord& m_loan;
+    FrameServices m_services;
+    FrameClient* m_client;
+    ChildWindows* m_children;
+    MenuHelp* m_menuHelp;
+    std::unique_ptr<MenuStyle> m_menuStyle;
+    FileCommands m_files;
+    ModelessDialogs m_dialogs;
+    CommandTable m_commands;
+    std::map<int, QAction*> m_actions;
+    std::map<int, ChildWindows::Factory> m_childFactories;
+    std::map<int, CommandTable::Handler> m_pluggedHandlers;
+    QList<QMenu*> m_popups;
+    QList<QAction*> m_windowListActions;
+    QPointer<HelpViewer> m_help;
+    bool m_statusLineShown = true;
+    bool m_endSessionAgreed = false;
+};
+
+} // namespace quorvane

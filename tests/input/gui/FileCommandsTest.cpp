@@ -1,0 +1,198 @@
+// The file commands over a scripted file dialog: names refused or accepted before writing,
+// Open and its caption, Save As, Export, and failures that must not lose the loan.
+#include "engine/LoanRecord.h"
+#include "input/gui/FileCommands.h"
+#include "tests/shell/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+struct Fixture {
+    Fixture()
+        : files(loan, chooser,
+                {[this](int number) { statuses << number; },
+                 [this](const QString& text) { caption = text; }}) {}
+
+    QByteArray read(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    PrivateConfig config;
+    LoanRecord loan;
+    ScriptedChooser chooser;
+    QList<int> statuses;
+    QString caption;
+    FileCommands files;
+};
+
+} // namespace
+
+class FileCommandsTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void defaultExtension_data();
+    void defaultExtension();
+    void refusedNamesWriteNothing();
+    void replacingAsksWithTheFullName();
+    void saveAsWritesAndClearsModified();
+    void openReadsTheFileAndSetsTheCaption();
+    void openOfAnUnreadableFileKeepsTheLoan();
+    void exportWritesElsewhereAndKeepsTheLoansName();
+    void filterTextsBecomeDialogFilters();
+};
+
+void FileCommandsTest::defaultExtension_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no point") << "/tmp/loan" << "/tmp/loan.amt";
+    QTest::newRow("has extension") << "/tmp/loan.txt" << "/tmp/loan.txt";
+    QTest::newRow("trailing point") << "/tmp/loan." << "/tmp/loan.";
+    QTest::newRow("point only in a folder") << "/tmp/v1.2/loan" << "/tmp/v1.2/loan.amt";
+}
+
+void FileCommandsTest::defaultExtension() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(FileCommands::AddDefaultExtension(name, "amt"), expected);
+}
+
+void FileCommandsTest::refusedNamesWriteNothing() {
+    Fixture f;
+    f.loan.Modified = true;
+    const QString wild = f.config.path("lo?n.amt");
+    const QString star = f.config.path("*.amt");
+    f.chooser.Answers << wild << star << QString();
+    {
+        BoxAnswerer boxes({QMessageBox::Ok});
+        f.files.saveAs(nullptr);
+        f.files.saveAs(nullptr);
+        f.files.saveAs(nullptr); // cancelled: no name, no message
+        QCOMPARE(boxes.Texts, (QStringList{"Wildcards not allowed.", "Wildcards not allowed."}));
+        QCOMPARE(boxes.Captions, (QStringList{" ", " "}));
+    }
+    QVERIFY(QDir(f.config.path("")).entryList(QDir::Files).isEmpty());
+    QVERIFY(f.loan.Modified);
+    QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
+    QCOMPARE(f.statuses, (QList<int>{24, 22, 24, 22, 24, 22}));
+}
+
+void FileCommandsTest::replacingAsksWithTheFullName() {
+    Fixture f;
+    const QString existing = f.config.path("old.amt");
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    f.chooser.Answers << f.config.path("old") << existing;
+    BoxAnswerer boxes({QMessageBox::No, QMessageBox::Yes});
+    f.files.saveAs(nullptr); // the extension is added before the test, and No keeps the file
+    QCOMPARE(f.read(existing), QByteArray("keep me"));
+    f.files.saveAs(nullptr);
+    QCOMPARE(boxes.Texts, (QStringList{"Replace existing file?\n " + existing,
+                                       "Replace existing file?\n " + existing}));
+    QCOMPARE(boxes.Captions[0], QString("File Already Exists In This Directory"));
+    QVERIFY(f.read(existing).startsWith("keep me")); // kept, then updated in place
+    QVERIFY(f.read(existing).contains("[Quorvane]"));
+}
+
+void FileCommandsTest::saveAsWritesAndClearsModified() {
+    Fixture f;
+    f.loan.Modified = true;
+    f.loan.Years = 15;
+    const QString target = f.config.path("house");
+    f.chooser.Answers << target;
+    f.files.saveAs(nullptr);
+    QCOMPARE(f.chooser.Requests[0].Title, QString("Save As"));
+    QVERIFY(f.read(target + ".amt").contains("Years=15\r\n"));
+    QCOMPARE(f.loan.CurrentFileName, (target + ".amt").toStdString());
+    QVERIFY(!f.loan.Modified);
+    QVERIFY(f.caption.isEmpty()); // only opening a file changes the caption
+
+    // A write that fails keeps the old name, keeps Modified and says why.
+    f.loan.Modified = true;
+    QFile blocker(f.config.path("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    f.chooser.Answers << blocker.fileName() + "/x.amt";
+    BoxAnswerer boxes({QMessageBox::Ok});
+    f.files.saveAs(nullptr);
+    QCOMPARE(boxes.Texts.size(), 1);
+    QVERIFY(boxes.Texts[0].startsWith("Unable to Write\n " + blocker.fileName() + "/x.amt"));
+    QCOMPARE(boxes.Captions[0], QString("Quorvane"));
+    QCOMPARE(f.loan.CurrentFileName, (target + ".amt").toStdString());
+    QVERIFY(f.loan.Modified);
+}
+
+void FileCommandsTest::openReadsTheFileAndSetsTheCaption() {
+    Fixture f;
+    const QString path = f.config.path("car.amt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Quorvane]\r\nAmount=20000.00\r\nYears=5\r\n");
+    file.close();
+    f.loan.Modified = true;
+    f.chooser.Answers << path;
+    f.files.open(nullptr);
+    QCOMPARE(f.chooser.Requests[0].Mode, FileRequest::Kind::Open);
+    QCOMPARE(f.loan.Amount, 20000.0);
+    QCOMPARE(f.loan.Years, 5);
+    QCOMPARE(f.loan.CurrentFileName, path.toStdString());
+    QCOMPARE(f.caption, "Quorvane - " + path);
+    QVERIFY(f.loan.Modified); // opening does not touch it
+    QCOMPARE(f.statuses, (QList<int>{23, 22}));
+}
+
+void FileCommandsTest::openOfAnUnreadableFileKeepsTheLoan() {
+    Fixture f;
+    const QString folder = f.config.path("a-folder.amt");
+    QVERIFY(QDir().mkpath(folder));
+    f.loan.Years = 12;
+    f.chooser.Answers << folder;
+    BoxAnswerer boxes({QMessageBox::Ok});
+    f.files.open(nullptr);
+    QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + folder});
+    QCOMPARE(f.loan.Years, 12);
+    QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
+    QVERIFY(f.caption.isEmpty());
+}
+
+void FileCommandsTest::exportWritesElsewhereAndKeepsTheLoansName() {
+    Fixture f;
+    QVERIFY(!f.files.canExport());
+    f.files.exportAs(nullptr);
+    QVERIFY(f.chooser.Requests.isEmpty()); // no writer: nothing happens at all
+
+    QString written;
+    f.files.setExportWriter([&written](LoanRecord&, const std::string& path) {
+        written = QString::fromStdString(path);
+        return std::string();
+    });
+    f.loan.Modified = true;
+    f.chooser.Answers << f.config.path("sheet");
+    f.files.exportAs(nullptr);
+    const FileRequest& request = f.chooser.Requests[0];
+    QCOMPARE(request.Title, QString("Export As"));
+    QCOMPARE(request.Filter, QString("Export Files(*.WKT)"));
+    QCOMPARE(request.DefaultSuffix, QString("wkt"));
+    QCOMPARE(request.HelpTopic, 20000);
+    QCOMPARE(written, f.config.path("sheet.wkt"));
+    QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
+    QVERIFY(f.loan.Modified);
+    QCOMPARE(f.statuses, (QList<int>{31, 22}));
+}
+
+void FileCommandsTest::filterTextsBecomeDialogFilters() {
+    QCOMPARE(FileCommands::DialogFilter(814), QString("Data Files(*.AMT)"));
+    QCOMPARE(FileCommands::DialogFilter(815), QString("Export Files(*.WKT)"));
+    QCOMPARE(FileCommands::DialogFilter(1), QString()); // no such string
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

@@ -1,0 +1,213 @@
+// The stand-ins of shell/platform: the companion link from both ends, the calculator search,
+// the help window, message box answers and the spin button.
+#include "shell/platform/CompanionLink.h"
+#include "shell/platform/HelpViewer.h"
+#include "shell/platform/MessageBox.h"
+#include "shell/platform/OutsidePrograms.h"
+#include "shell/platform/SpinButton.h"
+#include "tests/shell/TestSupport.h"
+
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+QString UniqueName(const char* what) {
+    return QStringLiteral("quorvane-test-%1-%2").arg(what).arg(QCoreApplication::applicationPid());
+}
+
+void MakeExecutable(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A companion listening in a thread of its own, since bringForward() waits for the answer.
+class RunningCompanion {
+public:
+    explicit RunningCompanion(const QString& name) : m_link(new CompanionLink(name)) {
+        m_link->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(m_link, [this] { m_listening = m_link->listen(); },
+                                  Qt::BlockingQueuedConnection);
+    }
+    ~RunningCompanion() {
+        QMetaObject::invokeMethod(m_link, [this] { delete m_link; },
+                                  Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    bool listening() const { return m_listening; }
+    CompanionLink* link() const { return m_link; }
+
+private:
+    QThread m_thread;
+    CompanionLink* m_link;
+    bool m_listening = false;
+};
+
+} // namespace
+
+class PlatformTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void companionLinkBringsTheRunningOneForward();
+    void companionLinkTakesOverAStaleName();
+    void companionLinkIgnoresStrangers();
+    void calculatorSearchFollowsPreferenceAndSkipsRelativeFolders();
+    void companionIsStartedOnlyFromBesideTheProgram();
+    void helpViewerShowsPagesOrSaysTheyAreMissing();
+    void messageBoxReturnsTheButtonPressed_data();
+    void messageBoxReturnsTheButtonPressed();
+    void spinButtonStaysInRangeAndSignalsUserSteps();
+};
+
+void PlatformTest::companionLinkBringsTheRunningOneForward() {
+    const QString name = UniqueName("link");
+    QVERIFY(!CompanionLink(name).bringForward(200)); // nobody there yet
+    RunningCompanion running(name);
+    QVERIFY(running.listening());
+    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
+    QVERIFY(CompanionLink(name).bringForward());
+    QTRY_COMPARE(asked.size(), 1);
+    // A second calculator does not take the name from the running one.
+    CompanionLink second(name);
+    QVERIFY(!second.listen());
+    QTRY_COMPARE(asked.size(), 2);
+    QVERIFY(CompanionLink(name).bringForward());
+}
+
+void PlatformTest::companionLinkTakesOverAStaleName() {
+    const QString name = UniqueName("stale");
+    {
+        // A server that accepts but never answers stands for a calculator that hung or died.
+        QLocalServer dead;
+        QVERIFY(dead.listen(name));
+        QVERIFY(!CompanionLink(name).bringForward(200));
+    }
+    RunningCompanion running(name);
+    QVERIFY(running.listening());
+    QVERIFY(CompanionLink(name).bringForward());
+}
+
+void PlatformTest::companionLinkIgnoresStrangers() {
+    const QString name = UniqueName("stranger");
+    RunningCompanion running(name);
+    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("delete everything\n");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(asked.size(), 0);
+}
+
+void PlatformTest::calculatorSearchFollowsPreferenceAndSkipsRelativeFolders() {
+    QTemporaryDir first, second;
+    MakeExecutable(first.filePath("xcalc"));
+    MakeExecutable(second.filePath("kcalc"));
+    // kcalc is preferred to xcalc wherever each is found.
+    QCOMPARE(OutsidePrograms(first.path() + ":" + second.path(), {}, {}).findCalculator(),
+             second.filePath("kcalc"));
+    QCOMPARE(OutsidePrograms(first.path(), {}, {}).findCalculator(), first.filePath("xcalc"));
+    QVERIFY(OutsidePrograms({}, {}, {}).findCalculator().isEmpty());
+    QVERIFY(!OutsidePrograms("/nonexistent", {}, {}).startCalculator());
+    // A relative entry would depend on the folder the program was started in.
+    QDir::setCurrent(first.path());
+    QVERIFY(OutsidePrograms(".::bin", {}, {}).findCalculator().isEmpty());
+    // A file that is not executable is not a calculator.
+    QFile plain(second.filePath("gnome-calculator"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QCOMPARE(OutsidePrograms(second.path(), {}, {}).findCalculator(), second.filePath("kcalc"));
+}
+
+void PlatformTest::companionIsStartedOnlyFromBesideTheProgram() {
+    QTemporaryDir folder;
+    const OutsidePrograms programs({}, folder.path(), UniqueName("none"));
+    QCOMPARE(programs.companionPath(), folder.filePath("quorvb"));
+    QVERIFY(!programs.startCompanion()); // not there
+    QVERIFY(!programs.bringCompanionForward());
+    MakeExecutable(folder.filePath("quorvb"));
+    QVERIFY(programs.startCompanion());
+}
+
+void PlatformTest::helpViewerShowsPagesOrSaysTheyAreMissing() {
+    QTemporaryDir pages;
+    QFile page(pages.filePath("14000.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<h1>Parameters</h1><p>See <a href=\"index.html\">contents</a>.</p>");
+    page.close();
+    HelpViewer viewer(pages.path());
+    viewer.showTopic(14000);
+    QVERIFY(viewer.isVisible());
+    QVERIFY(!viewer.shownPageMissing());
+    QVERIFY(viewer.shownText().contains("Parameters"));
+    viewer.showTopic(99999);
+    QVERIFY(viewer.shownPageMissing());
+    QCOMPARE(viewer.shownText(), QString("There is no help for topic 99999."));
+    viewer.showContents();
+    QVERIFY(viewer.shownPageMissing());
+    QCOMPARE(viewer.shownTopic(), 0);
+    // The compiled-in pages are the default folder; a missing one never crashes.
+    HelpViewer builtIn;
+    builtIn.showHelpOnHelp();
+    QCOMPARE(builtIn.shownTopic(), -1);
+}
+
+void PlatformTest::messageBoxReturnsTheButtonPressed_data() {
+    QTest::addColumn<unsigned>("style");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ok") << unsigned(MbIconStop) << int(QMessageBox::Ok) << IdOk;
+    QTest::newRow("yes of three") << unsigned(MbYesNoCancel | MbIconQuestion)
+                                  << int(QMessageBox::Yes) << IdYes;
+    QTest::newRow("no of three") << unsigned(MbYesNoCancel | MbIconQuestion)
+                                 << int(QMessageBox::No) << IdNo;
+    QTest::newRow("cancel") << unsigned(MbYesNoCancel | MbIconQuestion)
+                            << int(QMessageBox::Cancel) << IdCancel;
+    QTest::newRow("no of two") << unsigned(MbYesNo | MbIconQuestion) << int(QMessageBox::No)
+                               << IdNo;
+}
+
+void PlatformTest::messageBoxReturnsTheButtonPressed() {
+    QFETCH(unsigned, style);
+    QFETCH(int, press);
+    QFETCH(int, expected);
+    BoxAnswerer boxes({QMessageBox::StandardButton(press)});
+    QCOMPARE(MessageBox::Show(nullptr, "text", "caption", style), expected);
+    QCOMPARE(boxes.Texts, QStringList{"text"});
+}
+
+void PlatformTest::spinButtonStaysInRangeAndSignalsUserSteps() {
+    SpinButton spin;
+    spin.setRange(10, 1); // either way round
+    QCOMPARE(spin.minimum(), 1);
+    QCOMPARE(spin.maximum(), 10);
+    QSignalSpy changed(&spin, &SpinButton::positionChanged);
+    spin.setPosition(42);
+    QCOMPARE(spin.position(), 10);
+    QCOMPARE(changed.size(), 0); // the program's own settings are not user changes
+    spin.stepUp();
+    QCOMPARE(changed.size(), 0); // already at the top
+    spin.resize(16, 22);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 18)); // lower arrow
+    QCOMPARE(spin.position(), 9);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed[0][0].toInt(), 9);
+    QTest::keyClick(&spin, Qt::Key_Up);
+    QCOMPARE(spin.position(), 10);
+}
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"
