@@ -2,6 +2,7 @@
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
+#include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
@@ -9,6 +10,7 @@
 #include "shell/platform/HelpViewer.h"
 #include "tests/shell/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -73,6 +75,7 @@ private slots:
     void singleWindowsComeBackInsteadOfDoubling();
     void closeAllAndWindowCommands();
     void modelessDialogsAreSingle();
+    void dialogsOpenCentredOverTheClientArea();
     void menuStatusTexts();
     void f1InMenusOpensTopicsWithoutRunning();
     void barsSetTheLayout();
@@ -105,12 +108,21 @@ void FrameWindowTest::menuHasTheTableShape() {
         }
         QCOMPARE(texts, items[p]);
     }
-    // The first five popups are in the bar in order; Help sits in the right corner.
-    QList<QAction*> barActions = f.frame->menuBar()->actions();
+    // The first five popups are in the bar in order; Help sits at the right edge.
+    auto* bar = qobject_cast<QMenuBar*>(f.frame->popup(0)->parentWidget());
+    auto* helpBar = qobject_cast<QMenuBar*>(f.frame->popup(5)->parentWidget());
+    QVERIFY(bar && helpBar && bar != helpBar);
+    QList<QAction*> barActions = bar->actions();
     QCOMPARE(barActions.size(), 5);
     QCOMPARE(barActions[4]->menu(), f.frame->popup(4));
-    QCOMPARE(f.frame->popup(5)->parentWidget(),
-             f.frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+    QCOMPARE(helpBar->geometry().right(), f.frame->menuWidget()->width() - 1);
+    QVERIFY(helpBar->geometry().left() > bar->actionGeometry(barActions[4]).right());
+
+    // A maximised child leaves the Help popup where it is.
+    QMdiSubWindow* child = f.frame->mdiArea()->addSubWindow(MakeContents());
+    child->showMaximized();
+    QVERIFY(helpBar->isVisible());
+    QCOMPARE(f.frame->popup(5)->parentWidget(), helpBar);
     QCOMPARE(f.frame->windowTitle(), QString("Quorvane"));
 }
 
@@ -360,6 +372,18 @@ void FrameWindowTest::modelessDialogsAreSingle() {
     QCOMPARE(made, 2);
 }
 
+void FrameWindowTest::dialogsOpenCentredOverTheClientArea() {
+    Fixture f;
+    QWidget dialog(f.frame.get(), Qt::Dialog);
+    dialog.resize(201, 101);
+    const QWidget& client = *f.frame->client();
+    const QPoint centre = client.mapToGlobal(QPoint(client.width() / 2, client.height() / 2));
+    CenterDialog(dialog, client);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 50));
+    CenterDialog(dialog, client, 30);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 20));
+}
+
 void FrameWindowTest::menuStatusTexts() {
     Fixture f;
     struct Row {
@@ -423,8 +447,13 @@ void FrameWindowTest::f1InMenusOpensTopicsWithoutRunning() {
                                     .arg(row.Command)
                                     .arg(f.help() ? f.help()->shownTopic() : -99)));
         QVERIFY(!menu->isVisible());
-        f.help()->showContents(); // so the next row has to change it
+        f.help()->showTopic(1); // so the next row has to change it
     }
+    // Outside the menus F1 opens the contents.
+    f.frame->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.frame.get());
+    QTest::keyClick(f.frame.get(), Qt::Key_F1);
+    QTRY_COMPARE(f.help()->shownTopic(), 0);
     // Neither the file dialog of Open nor the closing of Exit ran.
     QVERIFY(f.chooser->Requests.isEmpty());
     QVERIFY(f.frame->isVisible());
