@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
 class ExportFile : public testing::Test {
   protected:
     void SetUp() override {
-        m_folder = std::filesystem::path(testing::TempDir()) / "export-writer";
+        // Each test its own folder: ctest runs them side by side.
+        m_folder = std::filesystem::path(testing::TempDir()) /
+                   (std::string("export-writer-") +
+                    testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
     }
