@@ -47,7 +47,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setAlignment(Qt::AlignCenter);
     topLayout->addWidget(icon);
     topLayout->addWidget(Centred("Quorvling", top));
-    topLayout->addWidget(Centred(QString::fromStdString(Format("Version %s", Version)), top, "400"));
+    topLayout->addWidget(
+        Centred(QString::fromStdString(Format("Version %s", Version)), top, "400"));
     topLayout->addWidget(Centred(QString::fromUtf8("Copyright \u00a9 1993 QVS"), top));
 
     auto* bottom = new QFrame(this);
@@ -61,6 +62,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         Centred(QString::fromStdString(Format("Compiled: %s ", Compiled)), bottom, "401"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->setCenterButtons(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

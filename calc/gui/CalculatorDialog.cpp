@@ -40,14 +40,18 @@ const QString Blank = QStringLiteral(" ");
 // A field's text as the checks and the solver read it. Without its outer blanks: an empty
 // field holds a blank, and a rate typed after it would lose its last digit to the five
 // characters the rate is read from.
-std::string FieldText(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
+std::string FieldText(const QLineEdit* edit) {
+    return edit->text().trimmed().toStdString();
+}
 
-QString Picture(const char* name) { return QStringLiteral(":/pictures/calc/%1.svg").arg(name); }
+QString Picture(const char* name) {
+    return QStringLiteral(":/pictures/calc/%1.svg").arg(name);
+}
 
 PictureButton* MakeButton(const char* picture, const QString& text, int id, QWidget* parent) {
-    auto* button = new PictureButton(Picture(picture),
-                                     Picture((std::string(picture) + "-pressed").c_str()),
-                                     Picture((std::string(picture) + "-focused").c_str()), parent);
+    auto* button =
+        new PictureButton(Picture(picture), Picture((std::string(picture) + "-pressed").c_str()),
+                          Picture((std::string(picture) + "-focused").c_str()), parent);
     button->setObjectName(QString::number(id));
     button->setText(text);
     button->setAccessibleName(text);
@@ -230,7 +234,9 @@ QLineEdit* CalculatorDialog::field(int id) const {
     }
 }
 
-HelpViewer* CalculatorDialog::helpViewer() const { return m_help; }
+HelpViewer* CalculatorDialog::helpViewer() const {
+    return m_help;
+}
 
 void CalculatorDialog::restorePosition() {
     adjustSize();
@@ -263,9 +269,8 @@ void CalculatorDialog::figure() {
             return;
         }
     }
-    const FigureResult result = Figure({FieldText(m_amount), FieldText(m_rate),
-                                        FieldText(m_years), FieldText(m_months),
-                                        FieldText(m_payment)});
+    const FigureResult result = Figure({FieldText(m_amount), FieldText(m_rate), FieldText(m_years),
+                                        FieldText(m_months), FieldText(m_payment)});
     if (result.MessageNumber != 0) {
         reportError(result.MessageNumber, field(result.FocusField));
         return;

@@ -1,7 +1,7 @@
 // Drives the Quorvling window offscreen the way a user does: typing into the fields, leaving
 // them, pressing Enter and the buttons, closing and starting again.
-#include "calc/gui/AboutDialog.h"
 #include "calc/gui/CalculatorDialog.h"
+#include "calc/gui/AboutDialog.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
@@ -128,11 +128,9 @@ void CalculatorDialogTest::figureSolvesTheMissingVariable_data() {
         << QStringList{"100000.00", "+ 10.25", "30", "0", ""}
         << QStringList{"100000.00", " 10.25", "30", "0", " 896.10"} << none << 407;
     QTest::newRow("amount") << QStringList{"", "10.25", "30", "0", "896.10"}
-                            << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none
-                            << 402;
+                            << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none << 402;
     QTest::newRow("rate") << QStringList{"100000.00", "", "30", "0", "896.10"}
-                          << QStringList{"100000.00", "10.25", "30", "0", "896.10"} << none
-                          << 403;
+                          << QStringList{"100000.00", "10.25", "30", "0", "896.10"} << none << 403;
     QTest::newRow("rate of a short loan is the exact one")
         << QStringList{"1000.00", "", "1", "0", "88.85"}
         << QStringList{"1000.00", "12.00", "1", "0", "88.85"} << none << 403;

@@ -57,8 +57,8 @@ bool LinkHeld() {
 void End(qint64 pid) {
     ::kill(static_cast<pid_t>(pid), SIGTERM);
     // Gone, or its number taken by something else.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        QFileInfo(QString("/proc/%1/exe").arg(pid)).symLinkTarget() != Binary, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QString("/proc/%1/exe").arg(pid)).symLinkTarget() != Binary,
+                             10000);
 }
 
 } // namespace
