@@ -137,6 +137,9 @@ void CalculatorDialogTest::figureSolvesTheMissingVariable_data() {
     QTest::newRow("term one month past the payment's")
         << QStringList{"100000.00", "10.25", "0", "0", "896.10"}
         << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none << 404;
+    QTest::newRow("term beyond the spin's 40 years shown in full")
+        << QStringList{"100000.00", "10.25", "0", "0", "860"}
+        << QStringList{"100000.00", "10.25", "49", "0", "860"} << none << 404;
     QTest::newRow("payment below the even split has no rate")
         << QStringList{"1000.00", "", "1", "0", "80.00"}
         << QStringList{"1000.00", "", "1", "0", "80.00"}
