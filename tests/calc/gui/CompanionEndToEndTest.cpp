@@ -1,7 +1,7 @@
 // The main program's frame and real quorvb processes: the Quorvling command starts the
 // calculator once and brings it forward after that, and calculators started by hand all run.
-// The test runs with a temporary folder of its own, which holds the link's socket, so it never
-// reaches a calculator the user has open.
+// The test and its calculators run with a temporary folder of their own, which holds the link's
+// socket, so it never reaches a calculator the user has open.
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/CompanionLink.h"
@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -66,15 +67,24 @@ void End(qint64 pid) {
 class CompanionEndToEndTest final : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void commandStartsOneCalculatorAndThenBringsItForward();
     void calculatorsStartedByHandAllRun();
+
+private:
+    // Short, wherever the build lies: a socket's path has room for about 100 characters.
+    QTemporaryDir m_tmp{QStringLiteral("/tmp/quorvb-e2e-XXXXXX")};
 };
+
+void CompanionEndToEndTest::initTestCase() {
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+}
 
 void CompanionEndToEndTest::init() {
     QVERIFY(QFileInfo(Binary).isExecutable());
-    QVERIFY(!qgetenv("TMPDIR").isEmpty());
     QVERIFY(Calculators().isEmpty());
 }
 
