@@ -13,9 +13,31 @@ namespace {
 // wrap round into the range as a 16-bit field would.
 constexpr long WholeNumberLimit = 99999;
 
+// A number too large for a double reads as 0, which would pass as the mark of the figure to
+// find and be written over; it is refused as out of range instead. Too small a number (a
+// negative exponent) is as good as 0.
+bool TooLargeForADouble(std::string_view text) {
+    std::size_t used = 0;
+    if (ParseDecimal(text, &used) != 0.0 || used == 0) {
+        return false;
+    }
+    const std::string_view number = text.substr(0, used);
+    const std::size_t exponent = number.find_first_of("eE");
+    return exponent != std::string_view::npos &&
+           number.substr(0, exponent).find_first_of("123456789") != std::string_view::npos &&
+           number.find('-', exponent) == std::string_view::npos;
+}
+
 FieldCheck InRange(double value, double low, double high, int message) {
     const bool accepted = value >= low && value <= high;
     return {accepted, accepted ? 0 : message, 0};
+}
+
+FieldCheck DecimalInRange(std::string_view text, double high, int message) {
+    if (TooLargeForADouble(text)) {
+        return {false, message, 0};
+    }
+    return InRange(ParseDecimal(text), 0.0, high, message);
 }
 
 FieldCheck WholeInRange(std::string_view text, int high, int message) {
@@ -31,9 +53,9 @@ FieldCheck CheckCalculatorField(int field, std::string_view text) {
     switch (field) {
     case AmountField:
         // Zero passes: it is how the user marks the amount as the figure to find.
-        return InRange(ParseDecimal(CutText(text, 9)), 0.0, 99999999.99, AmountRangeText);
+        return DecimalInRange(CutText(text, 9), 99999999.99, AmountRangeText);
     case RateField:
-        return InRange(ParseDecimal(CutText(text, 5)), 0.0, 20.0, RateRangeText);
+        return DecimalInRange(CutText(text, 5), 20.0, RateRangeText);
     case YearsField:
         return WholeInRange(text, 40, YearsRangeText);
     case MonthsField:

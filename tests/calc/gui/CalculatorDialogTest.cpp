@@ -200,8 +200,11 @@ void CalculatorDialogTest::fieldsAreCheckedWhenLeft_data() {
     QTest::newRow("amount at its top") << 402 << "99999999.99" << QString() << -1;
     QTest::newRow("amount above") << 402 << "100000000" << amount << -1;
     QTest::newRow("amount negative") << 402 << "-1" << amount << -1;
+    QTest::newRow("amount too large for a double") << 402 << "9e999" << amount << -1;
+    QTest::newRow("amount too small to matter reads 0") << 402 << "1e-999" << QString() << -1;
     QTest::newRow("rate 0 marks the missing figure") << 403 << "0" << QString() << -1;
     QTest::newRow("rate read as five characters") << 403 << "20.009" << QString() << -1;
+    QTest::newRow("rate too large for a double") << 403 << "1e400" << rate << -1;
     QTest::newRow("rate above") << 403 << "20.01" << rate << -1;
 }
 
