@@ -22,7 +22,7 @@ void PrepareLoan(LoanRecord& loan) {
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
     loan.FirstPaymentOffset = 30;
-    loan.FirstPaymentDateText = FormatDate(loan.Today + loan.FirstPaymentOffset, 1);
+    loan.FirstPaymentDateText = FormatDate(AddDays(loan.Today, loan.FirstPaymentOffset), 1);
 }
 
 void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
