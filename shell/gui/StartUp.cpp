@@ -5,6 +5,8 @@
 #include "engine/ParameterFile.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/StartUpPicture.h"
+#include "shell/gui/ToolBar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,6 +40,9 @@ int RunQuorva(int argc, char** argv) {
     StartLoan(loan);
 
     FrameWindow frame(loan);
+    // The picture's four seconds count from the frame's creation; the bar comes next.
+    ShowStartUpPicture(frame);
+    InstallToolBar(frame);
     frame.show();
 
     // A missing or unreadable settings file leaves the defaults; it is not an error.
