@@ -82,6 +82,13 @@ StartUpPicture::StartUpPicture(QWidget* mdiArea, Clock clock)
     advance();
 }
 
+int StartUpPicture::Star::picture(qint64 now) {
+    if (!Began && now >= Due) {
+        Began = now;
+    }
+    return Began ? StarPictureAt(now - *Began) : 0;
+}
+
 void StartUpPicture::advance() {
     const qint64 now = m_clock();
     if (now >= ShowMs) {
@@ -89,26 +96,31 @@ void StartUpPicture::advance() {
         close();
         return;
     }
-    const int left = StarPictureAt(now - LeftStarMs);
-    const int right = StarPictureAt(now - RightStarMs);
+    const int left = m_left.picture(now);
+    const int right = m_right.picture(now);
     if (left != m_leftStar || right != m_rightStar) {
         m_leftStar = left;
         m_rightStar = right;
         update();
+        emit starsChanged(left, right);
     }
     scheduleNext(now);
 }
 
 void StartUpPicture::scheduleNext(qint64 now) {
     qint64 next = ShowMs;
-    for (qint64 start : {LeftStarMs, RightStarMs}) {
+    for (const Star& star : {m_left, m_right}) {
+        if (!star.Began) {
+            next = std::min(next, star.Due);
+            continue;
+        }
         for (qint64 change : StarChanges) {
-            if (start + change > now) {
-                next = std::min(next, start + change);
+            if (*star.Began + change > now) {
+                next = std::min(next, *star.Began + change);
             }
         }
     }
-    m_timer.start(static_cast<int>(next - now));
+    m_timer.start(static_cast<int>(std::max<qint64>(0, next - now)));
 }
 
 void StartUpPicture::paintEvent(QPaintEvent*) {

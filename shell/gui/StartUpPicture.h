@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace quorvane {
 
@@ -47,6 +48,9 @@ public:
     // Its own timer calls this at each change; tests call it after moving their clock.
     void advance();
 
+signals:
+    void starsChanged(int leftStar, int rightStar);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,10 +58,20 @@ protected:
 private:
     void scheduleNext(qint64 now);
 
+    // A star twinkles from the moment the picture first sees its second come round, so a late
+    // timer delays a twinkle rather than skipping it.
+    struct Star {
+        qint64 Due;
+        std::optional<qint64> Began;
+        int picture(qint64 now);
+    };
+
     Clock m_clock;
     QTimer m_timer;
     QPixmap m_picture;
     std::array<QPixmap, 4> m_stars;
+    Star m_left{LeftStarMs, {}};
+    Star m_right{RightStarMs, {}};
     int m_leftStar = 0;
     int m_rightStar = 0;
 };
