@@ -47,16 +47,16 @@ ToolBar::ToolBar(FrameWindow& frame, QWidget* parent)
     m_caption->setGeometry(QRect(QPoint(), CaptionSize).translated(
         m_captionFrame.center() - QRect(QPoint(), CaptionSize).center()));
 
-    for (const Button& spec : Buttons) {
-        auto* button = new PictureButton(Picture(spec.Control + 1000), Picture(spec.Control + 3000),
-                                         Picture(spec.Control + 5000), this);
-        button->setObjectName(QString::number(spec.Control));
-        button->setGeometry(QRect(QPoint(PixelsFromDialogUnits(spec.X), ButtonTop), ButtonSize));
+    for (const Button& entry : Buttons) {
+        auto* button = new PictureButton(Picture(entry.Control + 1000), Picture(entry.Control + 3000),
+                                         Picture(entry.Control + 5000), this);
+        button->setObjectName(QString::number(entry.Control));
+        button->setGeometry(QRect(QPoint(PixelsFromDialogUnits(entry.X), ButtonTop), ButtonSize));
         // As in a dialog, a click gives the button the focus (and its focused look), but Tab
         // from the windows below never lands on the bar.
         button->setFocusPolicy(Qt::ClickFocus);
 
-        QAction* action = frame.commandAction(spec.Command);
+        QAction* action = frame.commandAction(entry.Command);
         if (!action) {
             button->setEnabled(false);
             continue;

@@ -147,9 +147,9 @@ void ToolBarTest::buttonsFollowTheirCommands() {
     Fixture f;
     // Nothing plugged in: the commands of parts that are not there are off, and so are their
     // buttons; a click on one does nothing.
-    for (const ToolBar::Button& spec : ToolBar::Buttons) {
-        QVERIFY2(f.button(spec.Control)->isEnabled() == f.frame->isCommandEnabled(spec.Command),
-                 qPrintable(QString::number(spec.Control)));
+    for (const ToolBar::Button& entry : ToolBar::Buttons) {
+        QVERIFY2(f.button(entry.Control)->isEnabled() == f.frame->isCommandEnabled(entry.Command),
+                 qPrintable(QString::number(entry.Control)));
     }
     QVERIFY(!f.button(306)->isEnabled());
     QVERIFY(f.button(311)->isEnabled());
