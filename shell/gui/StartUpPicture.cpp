@@ -61,7 +61,6 @@ StartUpPicture::StartUpPicture(QWidget* mdiArea, Clock clock)
     : QWidget(mdiArea), m_clock(clock ? std::move(clock) : RealClock()) {
     setObjectName("BM");
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Quorvane"));
     setGeometry(QRect(Place, PictureSize));
