@@ -5,6 +5,8 @@
 #include "engine/ParameterFile.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/StartUpPicture.h"
+#include "shell/gui/ToolBar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -50,6 +52,9 @@ int RunQuorva(int argc, char** argv) {
     PrepareLoan(loan);
 
     FrameWindow frame(loan);
+    // The picture's four seconds count from the frame's creation; the bar comes next.
+    ShowStartUpPicture(frame);
+    InstallToolBar(frame);
     frame.show();
     ReadSettings(frame, loan);
 
