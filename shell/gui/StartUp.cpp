@@ -5,6 +5,8 @@
 #include "engine/ParameterFile.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/StartUpPicture.h"
+#include "shell/gui/ToolBar.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -22,7 +24,7 @@ void PrepareLoan(LoanRecord& loan) {
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
     loan.FirstPaymentOffset = 30;
-    loan.FirstPaymentDateText = FormatDate(loan.Today + loan.FirstPaymentOffset, 1);
+    loan.FirstPaymentDateText = FormatDate(AddDays(loan.Today, loan.FirstPaymentOffset), 1);
 }
 
 void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
@@ -50,6 +52,9 @@ int RunQuorva(int argc, char** argv) {
     PrepareLoan(loan);
 
     FrameWindow frame(loan);
+    // The picture's four seconds count from the frame's creation; the bar comes next.
+    ShowStartUpPicture(frame);
+    InstallToolBar(frame);
     frame.show();
     ReadSettings(frame, loan);
 

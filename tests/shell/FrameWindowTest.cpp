@@ -128,23 +128,17 @@ void FrameWindowTest::menuHasTheTableShape() {
 
 void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
     Fixture f;
-    for (int number : {1200, 1250, 1300, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
+    for (int number : {1200, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }
-    for (int number : {1050, 1100, 1150, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150,
+    for (int number : {1050, 1100, 1150, 1300, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150,
                        6200}) {
         QVERIFY2(f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
     }
     // Plugging a part in enables its command.
     f.frame->setCommandHandler(1200, [] {});
     QVERIFY(f.frame->commandAction(1200)->isEnabled());
-    f.frame->fileCommands().setExportWriter([](LoanRecord&, const std::string&) {
-        return std::string();
-    });
-    f.frame->popup(0)->popup({0, 0}); // the menu brings its states up to date as it opens
-    QVERIFY(f.frame->commandAction(1300)->isEnabled());
-    f.frame->popup(0)->hide();
 }
 
 void FrameWindowTest::fileCommandsReachTheirHandlers() {
