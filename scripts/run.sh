@@ -7,4 +7,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
     echo "WAYLAND_DISPLAY is set). The command-line tool is build/cli/quorva-cli." >&2
     exit 1
 fi
-exec "$BUILD/shell/gui/quorva" "$@"
+exec "$BUILD/bin/quorva" "$@"
