@@ -5,6 +5,7 @@
 #include "engine/ParameterFile.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/LoanDialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,6 +39,7 @@ int RunQuorva(int argc, char** argv) {
     StartLoan(loan);
 
     FrameWindow frame(loan);
+    InstallLoanDialogs(frame, loan);
     frame.show();
 
     // A missing or unreadable settings file leaves the defaults; it is not an error.
