@@ -71,8 +71,9 @@ bool LoanDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto found = m_checks.find(watched);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // Another window coming to the front (the error box among them) or a context menu does
-    // not leave the field.
-    if (found == m_checks.end() || reason == Qt::ActiveWindowFocusReason ||
+    // not leave the field, and neither does the focus going back to a rejected field: the
+    // field it leaves then is not checked, so one mistake brings up one box.
+    if (found == m_checks.end() || m_returningFocus || reason == Qt::ActiveWindowFocusReason ||
         reason == Qt::PopupFocusReason) {
         return QDialog::eventFilter(watched, event);
     }
@@ -103,7 +104,9 @@ void LoanDialog::reportError(int number, QWidget* field) {
     QTimer::singleShot(0, this, [this, target] {
         if (target && isVisible()) {
             activateWindow();
+            m_returningFocus = true;
             target->setFocus(Qt::OtherFocusReason);
+            m_returningFocus = false;
         }
     });
 }

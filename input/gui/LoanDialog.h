@@ -72,6 +72,7 @@ private:
     QPushButton* m_help;
     std::map<QObject*, std::function<void()>> m_checks;
     bool m_reporting = false;
+    bool m_returningFocus = false;
     bool m_centred = false;
 };
 

@@ -84,6 +84,7 @@ private slots:
     void showsTheLoanRedOnWhite();
     void fieldChecksAtTheRangeEdges_data();
     void fieldChecksAtTheRangeEdges();
+    void oneMistakeBringsOneBox();
     void spinsFollowAndFillTheirFields();
     void okWritesEveryFieldAndSetsModified();
     void okRefusesWhatTheChecksReject_data();
@@ -174,6 +175,19 @@ void EditVariablesDialogTest::fieldChecksAtTheRangeEdges() {
         QCOMPARE(field->text(), typed); // the rejected text stays for the user to correct
     }
     QVERIFY(!f.loan.Modified);
+}
+
+void EditVariablesDialogTest::oneMistakeBringsOneBox() {
+    Fixture f;
+    f.control("421")->setText("300");
+    BoxAnswerer boxes({QMessageBox::Ok});
+    // Tab goes to the rate, itself out of range; going back to the amount does not check it.
+    f.typeAndLeave("420", "5");
+    QTRY_COMPARE(QApplication::focusWidget(), f.control("420"));
+    QTest::qWait(100);
+    QCOMPARE(boxes.Texts,
+             QStringList{"Amount must be between $1,000.00 and $99,999,999.99 !"});
+    QCOMPARE(QApplication::focusWidget(), f.control("420"));
 }
 
 void EditVariablesDialogTest::spinsFollowAndFillTheirFields() {
