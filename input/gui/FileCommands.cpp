@@ -2,6 +2,7 @@
 
 #include "engine/ParameterFile.h"
 #include "engine/ProfileLocation.h"
+#include "input/ExportWriter.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FileChooser.h"
 #include "shell/platform/MessageBox.h"
@@ -36,7 +37,7 @@ void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& 
 } // namespace
 
 FileCommands::FileCommands(LoanRecord& loan, FileChooser& chooser, Hooks hooks)
-    : m_loan(loan), m_chooser(chooser), m_hooks(std::move(hooks)) {}
+    : m_loan(loan), m_chooser(chooser), m_hooks(std::move(hooks)), m_exportWriter(ExportSchedule) {}
 
 void FileCommands::showStatus(int number) const {
     if (m_hooks.ShowStatus) {
@@ -66,8 +67,8 @@ bool FileCommands::querySaveChanges(QWidget* owner) {
 bool FileCommands::writeParameters(QWidget* owner) {
     const std::string error = SaveParameterFile(m_loan);
     if (!error.empty()) {
-        // The Windows program cleared Modified whatever the write did; a failed save here
-        // keeps the changes and says so, so closing cannot lose them silently.
+        // A failed save keeps the changes marked and says so, so closing or opening another
+        // file cannot lose them silently.
         ReportWriteFailure(owner,
                            QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)),
                            error);
@@ -132,9 +133,11 @@ void FileCommands::chooseAndWrite(QWidget* owner, Target target) {
     }
     if (exporting) {
         // An export writes elsewhere and leaves the loan's own file name and Modified alone.
+        // The writer's message already names the file ("Unable to Write\n %s") or says why
+        // the loan has no schedule to write.
         const std::string error = m_exportWriter(m_loan, name.toStdString());
         if (!error.empty()) {
-            ReportWriteFailure(owner, name, error);
+            MessageBox::Show(owner, QString::fromStdString(error), ProductName(), MbIconStop);
         }
         return;
     }

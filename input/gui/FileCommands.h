@@ -41,7 +41,7 @@ public:
     void save(QWidget* owner) { querySaveChanges(owner); }
     void saveAs(QWidget* owner);
 
-    // Export stays unavailable until a writer is given.
+    // Export writes the schedule file; tests hand in a writer of their own.
     void setExportWriter(ExportWriter writer);
     bool canExport() const { return static_cast<bool>(m_exportWriter); }
     void exportAs(QWidget* owner);

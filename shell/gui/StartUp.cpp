@@ -6,29 +6,43 @@
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/StartUpPicture.h"
+#include "shell/gui/ToolBar.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QSessionManager>
 
 #include <clocale>
+#include <cstdio>
 
 namespace quorvane {
-namespace {
 
-void StartLoan(LoanRecord& loan) {
+void PrepareLoan(LoanRecord& loan) {
     loan.SettingsFileName = QuorvaStringOrEmpty(809);
     loan.SectionName = QuorvaStringOrEmpty(810);
     loan.CurrentFileName = loan.SettingsFileName;
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
     loan.FirstPaymentOffset = 30;
-    loan.FirstPaymentDateText = FormatDate(loan.Today + loan.FirstPaymentOffset, 1);
+    loan.FirstPaymentDateText = FormatDate(AddDays(loan.Today, loan.FirstPaymentOffset), 1);
 }
 
-} // namespace
+void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
+    LoadParameterFile(loan);
+    frame.applyBars();
+}
 
 int RunQuorva(int argc, char** argv) {
+    // Without a graphical session Qt would abort with a message of its own; the frame cannot
+    // be made, so say so in the program's words and end as a failed window creation does.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "%s\nquorva needs a graphical session: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set.\n",
+                     QuorvaStringOrEmpty(6));
+        return 6;
+    }
     QApplication app(argc, argv);
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -36,15 +50,15 @@ int RunQuorva(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/loan.svg")));
 
     LoanRecord loan;
-    StartLoan(loan);
+    PrepareLoan(loan);
 
     FrameWindow frame(loan);
+    // The picture's four seconds count from the frame's creation; the bar comes next.
+    ShowStartUpPicture(frame);
+    InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     frame.show();
-
-    // A missing or unreadable settings file leaves the defaults; it is not an error.
-    LoadParameterFile(loan);
-    frame.applyBars();
+    ReadSettings(frame, loan);
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {

@@ -1,5 +1,6 @@
 #include "shell/platform/PictureButton.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -16,6 +17,25 @@ QSvgRenderer* LoadPicture(const QString& path, QObject* owner) {
         return nullptr;
     }
     return renderer;
+}
+
+// A disabled picture in light greys, as disabled icons look, rather than its colours under a
+// grey veil, which reads as a smudge.
+QImage Greyed(QSvgRenderer& picture, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        picture.render(&painter);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 112 + qGray(line[x]) * 9 / 16;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return image;
 }
 
 } // namespace
@@ -56,7 +76,12 @@ QSvgRenderer* PictureButton::pictureFor() const {
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (QSvgRenderer* picture = pictureFor()) {
+    QSvgRenderer* picture = pictureFor();
+    if (picture && !isEnabled()) {
+        painter.drawImage(rect(), Greyed(*picture, size() * devicePixelRatioF()));
+        return;
+    }
+    if (picture) {
         picture->render(&painter, QRectF(rect()));
     } else {
         painter.setPen(palette().color(QPalette::ButtonText));

@@ -2,6 +2,7 @@
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
+#include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
@@ -74,6 +75,7 @@ private slots:
     void singleWindowsComeBackInsteadOfDoubling();
     void closeAllAndWindowCommands();
     void modelessDialogsAreSingle();
+    void dialogsOpenCentredOverTheClientArea();
     void menuStatusTexts();
     void f1InMenusOpensTopicsWithoutRunning();
     void barsSetTheLayout();
@@ -106,34 +108,37 @@ void FrameWindowTest::menuHasTheTableShape() {
         }
         QCOMPARE(texts, items[p]);
     }
-    // The first five popups are in the bar in order; Help sits in the right corner.
-    QList<QAction*> barActions = f.frame->menuBar()->actions();
+    // The first five popups are in the bar in order; Help sits at the right edge.
+    auto* bar = qobject_cast<QMenuBar*>(f.frame->popup(0)->parentWidget());
+    auto* helpBar = qobject_cast<QMenuBar*>(f.frame->popup(5)->parentWidget());
+    QVERIFY(bar && helpBar && bar != helpBar);
+    QList<QAction*> barActions = bar->actions();
     QCOMPARE(barActions.size(), 5);
     QCOMPARE(barActions[4]->menu(), f.frame->popup(4));
-    QCOMPARE(f.frame->popup(5)->parentWidget(),
-             f.frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+    QCOMPARE(helpBar->geometry().right(), f.frame->menuWidget()->width() - 1);
+    QVERIFY(helpBar->geometry().left() > bar->actionGeometry(barActions[4]).right());
+
+    // A maximised child leaves the Help popup where it is.
+    QMdiSubWindow* child = f.frame->mdiArea()->addSubWindow(MakeContents());
+    child->showMaximized();
+    QVERIFY(helpBar->isVisible());
+    QCOMPARE(f.frame->popup(5)->parentWidget(), helpBar);
     QCOMPARE(f.frame->windowTitle(), QString("Quorvane"));
 }
 
 void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
     Fixture f;
-    for (int number : {1200, 1250, 1300, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
+    for (int number : {1200, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }
-    for (int number : {1050, 1100, 1150, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150,
+    for (int number : {1050, 1100, 1150, 1300, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150,
                        6200}) {
         QVERIFY2(f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
     }
     // Plugging a part in enables its command.
     f.frame->setCommandHandler(1200, [] {});
     QVERIFY(f.frame->commandAction(1200)->isEnabled());
-    f.frame->fileCommands().setExportWriter([](LoanRecord&, const std::string&) {
-        return std::string();
-    });
-    f.frame->popup(0)->popup({0, 0}); // the menu brings its states up to date as it opens
-    QVERIFY(f.frame->commandAction(1300)->isEnabled());
-    f.frame->popup(0)->hide();
 }
 
 void FrameWindowTest::fileCommandsReachTheirHandlers() {
@@ -359,6 +364,18 @@ void FrameWindowTest::modelessDialogsAreSingle() {
     QTRY_VERIFY(!f.frame->dialogs().dialog(2050));
     f.frame->runCommand(2050);
     QCOMPARE(made, 2);
+}
+
+void FrameWindowTest::dialogsOpenCentredOverTheClientArea() {
+    Fixture f;
+    QWidget dialog(f.frame.get(), Qt::Dialog);
+    dialog.resize(201, 101);
+    const QWidget& client = *f.frame->client();
+    const QPoint centre = client.mapToGlobal(QPoint(client.width() / 2, client.height() / 2));
+    CenterDialog(dialog, client);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 50));
+    CenterDialog(dialog, client, 30);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 20));
 }
 
 void FrameWindowTest::menuStatusTexts() {

@@ -45,6 +45,7 @@ private slots:
     void openReadsTheFileAndSetsTheCaption();
     void openOfAnUnreadableFileKeepsTheLoan();
     void exportWritesElsewhereAndKeepsTheLoansName();
+    void exportWritesTheScheduleFile();
     void filterTextsBecomeDialogFilters();
 };
 
@@ -165,10 +166,6 @@ void FileCommandsTest::openOfAnUnreadableFileKeepsTheLoan() {
 
 void FileCommandsTest::exportWritesElsewhereAndKeepsTheLoansName() {
     Fixture f;
-    QVERIFY(!f.files.canExport());
-    f.files.exportAs(nullptr);
-    QVERIFY(f.chooser.Requests.isEmpty()); // no writer: nothing happens at all
-
     QString written;
     f.files.setExportWriter([&written](LoanRecord&, const std::string& path) {
         written = QString::fromStdString(path);
@@ -186,6 +183,15 @@ void FileCommandsTest::exportWritesElsewhereAndKeepsTheLoansName() {
     QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
     QVERIFY(f.loan.Modified);
     QCOMPARE(f.statuses, (QList<int>{31, 22}));
+}
+
+void FileCommandsTest::exportWritesTheScheduleFile() {
+    Fixture f;
+    f.chooser.Answers << f.config.path("loan");
+    f.files.exportAs(nullptr);
+    QFile file(f.config.path("loan.wkt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("\" \",\"[ AMORTIZATION SCHEDULE ]\"\r\n"));
 }
 
 void FileCommandsTest::filterTextsBecomeDialogFilters() {
