@@ -24,7 +24,9 @@ FieldReading Check(double value, const Range& range) {
     return {value, value >= range.Low && value <= range.High ? 0 : range.Message};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -48,7 +50,9 @@ int DaysInMonth(int month, int year) {
 
 } // namespace
 
-int ReadWholeNumber(std::string_view text) { return ParseInteger(text); }
+int ReadWholeNumber(std::string_view text) {
+    return ParseInteger(text);
+}
 
 FieldReading ReadCheckedField(CheckedField field, std::string_view text) {
     switch (field) {
@@ -84,7 +88,9 @@ int NumPayOfChoice(int index) {
     return ParseInteger(NumPayChoices[static_cast<std::size_t>(index)]);
 }
 
-int MonthChoiceIndex(int month) { return month >= 0 && month < 12 ? month : -1; }
+int MonthChoiceIndex(int month) {
+    return month >= 0 && month < 12 ? month : -1;
+}
 
 std::string FirstPaymentDateFor(DayNumber today, int offset) {
     return FormatDate(AddDays(today, offset), offset < 0 ? -1 : 1);

@@ -49,7 +49,9 @@ QHBoxLayout* Paired(QLineEdit* field, SpinButton* spin) {
     return row;
 }
 
-QString FromLoan(const std::string& text) { return QString::fromStdString(text); }
+QString FromLoan(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 std::string Kept(const QLineEdit* field, std::size_t maxChars) {
     return CutText(field->text().toStdString(), maxChars);
@@ -109,8 +111,8 @@ EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget*
     m_printByFor = new QCheckBox(tr("Print By/For on Amortization"));
     m_printByFor->setObjectName("108");
     m_printByFor->setChecked(loan.Bfsw == SwitchYes);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_simple, m_ruleOf78,
-                                                            m_printDescription, m_printByFor}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_simple, m_ruleOf78, m_printDescription, m_printByFor}) {
         RedOnWhite(control);
     }
 
@@ -184,11 +186,11 @@ EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget*
         checkOnLeaving(fieldOf(field), [this, field] { checkField(field); });
     }
     // Tab order follows the template: the variables, the texts, then the buttons.
-    QWidget* order[] = {m_amount,        m_rate,          m_simple,     m_ruleOf78,
-                        m_years,         m_yearsSpin,     m_months,     m_monthsSpin,
-                        m_description,   m_printDescription, m_byLines[0], m_byLines[1],
-                        m_byLines[2],    m_forLines[0],   m_forLines[1], m_forLines[2],
-                        m_printByFor,    okButton(),      cancelButton(), helpButton()};
+    QWidget* order[] = {
+        m_amount,      m_rate,       m_simple,     m_ruleOf78,     m_years,
+        m_yearsSpin,   m_months,     m_monthsSpin, m_description,  m_printDescription,
+        m_byLines[0],  m_byLines[1], m_byLines[2], m_forLines[0],  m_forLines[1],
+        m_forLines[2], m_printByFor, okButton(),   cancelButton(), helpButton()};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

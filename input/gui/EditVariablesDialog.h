@@ -18,17 +18,17 @@ class SpinButton;
 
 class EditVariablesDialog final : public LoanDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int HelpTopic = 10000;
     static constexpr int StatusText = 21;
 
     EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget* frame = nullptr);
 
-protected:
+  protected:
     bool apply() override;
     void afterAccept() override;
 
-private:
+  private:
     QLineEdit* addField(const char* id, std::size_t maxChars, const std::string& text);
     QLineEdit* fieldOf(CheckedField field) const;
     // Checks a field as leaving it does; false after telling the user.

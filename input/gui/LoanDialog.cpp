@@ -97,8 +97,8 @@ void LoanDialog::reportError(int number, QWidget* field) {
     m_reporting = true;
     QApplication::beep();
     QWidget* owner = QApplication::focusWidget() ? QApplication::focusWidget()->window() : this;
-    MessageBox::Show(owner, QString::fromUtf8(QuorvaStringOrEmpty(number)),
-                     QStringLiteral("Error"), MbOk | MbIconStop);
+    MessageBox::Show(owner, QString::fromUtf8(QuorvaStringOrEmpty(number)), QStringLiteral("Error"),
+                     MbOk | MbIconStop);
     m_reporting = false;
     QPointer<QWidget> target = field;
     QTimer::singleShot(0, this, [this, target] {
@@ -122,8 +122,9 @@ void LoanDialog::showEvent(QShowEvent* event) {
     if (auto* main = qobject_cast<QMainWindow*>(client); main && main->centralWidget()) {
         client = main->centralWidget();
     }
-    const QPoint centre = client->mapToGlobal(client->rect().center());
-    move(centre - QPoint(width() / 2, height() / 2));
+    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
+    const QSize size = frameGeometry().size();
+    move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
 }
 
 } // namespace quorvane

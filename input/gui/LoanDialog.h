@@ -20,7 +20,7 @@ namespace quorvane {
 
 class LoanDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Hooks {
         // A string-table text in the frame's status line (the frame knows whether it shows).
         std::function<void(int number)> ShowStatus;
@@ -39,7 +39,7 @@ public:
 
     void done(int result) override;
 
-protected:
+  protected:
     LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName, const QString& caption,
                int helpTopic, int statusText, QWidget* frame);
 
@@ -65,7 +65,7 @@ protected:
     LoanRecord& m_loan;
     Hooks m_hooks;
 
-private:
+  private:
     QHBoxLayout* m_buttons;
     QPushButton* m_ok;
     QPushButton* m_cancel;

@@ -7,10 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -39,8 +39,7 @@ QLabel* BuddyLabel(const QString& text, QWidget* field) {
 } // namespace
 
 ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame)
-    : LoanDialog(loan, std::move(hooks), "PARAM", tr("Parameters"), HelpTopic, StatusText,
-                 frame) {
+    : LoanDialog(loan, std::move(hooks), "PARAM", tr("Parameters"), HelpTopic, StatusText, frame) {
     m_year = addSpinField("440", "449", 1900, 2100, loan.Year, m_yearSpin);
     m_balloon = addSpinField("441", "450", 0, 420, loan.Balloon, m_balloonSpin);
     m_balloon->setAlignment(Qt::AlignRight);
@@ -116,9 +115,9 @@ ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame
     layout->addLayout(buttonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {m_year,      m_yearSpin,   m_balloon,    m_balloonSpin, m_numPay,
-                        m_days,      m_daysSpin,   m_date,       m_dateSpin,    m_printDate,
-                        m_startMonth, m_endMonth,  okButton(),   cancelButton(), helpButton()};
+    QWidget* order[] = {m_year,       m_yearSpin, m_balloon,  m_balloonSpin,  m_numPay,
+                        m_days,       m_daysSpin, m_date,     m_dateSpin,     m_printDate,
+                        m_startMonth, m_endMonth, okButton(), cancelButton(), helpButton()};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

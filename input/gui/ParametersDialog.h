@@ -17,7 +17,7 @@ class SpinButton;
 
 class ParametersDialog final : public LoanDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int HelpTopic = 14000;
     static constexpr int StatusText = 25;
     // The message for a first payment date that cannot be placed.
@@ -25,10 +25,10 @@ public:
 
     ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame = nullptr);
 
-protected:
+  protected:
     bool apply() override;
 
-private:
+  private:
     // A whole-number field with its spin, which writes its position into the field.
     QLineEdit* addSpinField(const char* fieldId, const char* spinId, int low, int high,
                             int position, SpinButton*& spin);

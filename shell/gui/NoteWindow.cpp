@@ -11,7 +11,9 @@
 namespace quorvane {
 namespace {
 
-QString Text(int number) { return QString::fromUtf8(QuorvaStringOrEmpty(number)); }
+QString Text(int number) {
+    return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
 
 } // namespace
 
@@ -21,8 +23,7 @@ NoteWindow* NoteWindow::Show(QWidget* frame, int titleId, int textId) {
     if (auto* main = qobject_cast<QMainWindow*>(frame); main && main->centralWidget()) {
         client = main->centralWidget();
     }
-    const QPoint centre =
-        client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
+    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
     const QRect place(centre - QPoint(NoteSize.width() / 2, NoteSize.height() / 2), NoteSize);
     // The note has no background of its own: it keeps what it covers of the frame (not the
     // screen, where a dialog that has just closed may still show), for the shadow to darken.
@@ -61,9 +62,8 @@ void NoteWindow::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::white);
     painter.drawRect(QRect(1, 1, r.width() - ShadowWidth - 2, r.height() - ShadowWidth - 2));
 
-    QRect textBox(QPoint(m_charWidth + 1, 2),
-                  QPoint(r.width() - m_charWidth - ShadowWidth - 1,
-                         r.height() - m_lineHeight - ShadowWidth - 1));
+    QRect textBox(QPoint(m_charWidth + 1, 2), QPoint(r.width() - m_charWidth - ShadowWidth - 1,
+                                                     r.height() - m_lineHeight - ShadowWidth - 1));
     painter.setPen(QColor(0, 0, 255));
     painter.drawText(textBox, Qt::TextWordWrap, m_title);
     textBox.setTop(m_lineHeight + 3);
@@ -74,16 +74,20 @@ void NoteWindow::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrushOrigin(0, 0);
     const QBrush checkerboard(Qt::black, Qt::Dense4Pattern);
-    painter.fillRect(QRect(ShadowWidth, r.height() - ShadowWidth, r.width() - ShadowWidth,
-                           ShadowWidth),
-                     checkerboard);
-    painter.fillRect(QRect(r.width() - ShadowWidth, ShadowWidth, ShadowWidth,
-                           r.height() - ShadowWidth),
-                     checkerboard);
+    painter.fillRect(
+        QRect(ShadowWidth, r.height() - ShadowWidth, r.width() - ShadowWidth, ShadowWidth),
+        checkerboard);
+    painter.fillRect(
+        QRect(r.width() - ShadowWidth, ShadowWidth, ShadowWidth, r.height() - ShadowWidth),
+        checkerboard);
 }
 
-void NoteWindow::keyPressEvent(QKeyEvent*) { close(); }
+void NoteWindow::keyPressEvent(QKeyEvent*) {
+    close();
+}
 
-void NoteWindow::mousePressEvent(QMouseEvent*) { close(); }
+void NoteWindow::mousePressEvent(QMouseEvent*) {
+    close();
+}
 
 } // namespace quorvane

@@ -12,7 +12,7 @@ namespace quorvane {
 
 class NoteWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr QSize NoteSize{400, 130};
     // The strip along the right and bottom edges that the shadow takes.
     static constexpr int ShadowWidth = 12;
@@ -26,12 +26,12 @@ public:
     QString title() const { return m_title; }
     QString text() const { return m_text; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString m_title;
     QString m_text;
     // What lay on the screen where the note shows, so the shadow can darken it.

@@ -20,7 +20,7 @@ namespace quorvane {
 
 class DialogHelpFilter final : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* TopicProperty = "quorvaneHelpTopic";
     static constexpr int ContentsTopic = -1;
 
@@ -31,10 +31,10 @@ public:
     // Installs itself on the application until it is destroyed (with `parent`).
     DialogHelpFilter(std::function<void(int topic)> openTopic, QObject* parent);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::function<void(int)> m_openTopic;
 };
 

@@ -30,8 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FieldCase{"AmountLowestAccepted", CheckedField::Amount, "1000", 1000.0, 0},
         FieldCase{"AmountJustBelow", CheckedField::Amount, "999.99", 999.99, 806},
-        FieldCase{"AmountHighestKeptWhole", CheckedField::Amount, "99999999.99", 99999999.99,
-                  0},
+        FieldCase{"AmountHighestKeptWhole", CheckedField::Amount, "99999999.99", 99999999.99, 0},
         FieldCase{"AmountAboveByACent", CheckedField::Amount, "100000000.0", 100000000.0, 806},
         FieldCase{"AmountLettersReadAsZero", CheckedField::Amount, "abc", 0.0, 806},
         FieldCase{"AmountLeadingNumberOnly", CheckedField::Amount, " 2500x", 2500.0, 0},
@@ -58,9 +57,9 @@ TEST(InterestTypeConflict, FollowsTheTermAndType) {
         bool Conflict;
     };
     const Row rows[] = {
-        {SwitchYes, 6, true},  {SwitchYes, 7, false}, {SwitchYes, 0, true},
-        {SwitchNo, 7, true},   {SwitchNo, 6, false},  {SwitchNo, 35, true},
-        {0, 3, false},         {0, 30, false},        {65, 10, false},
+        {SwitchYes, 6, true}, {SwitchYes, 7, false}, {SwitchYes, 0, true},
+        {SwitchNo, 7, true},  {SwitchNo, 6, false},  {SwitchNo, 35, true},
+        {0, 3, false},        {0, 30, false},        {65, 10, false},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(SuggestsInterestTypeConflict(row.Intsw, row.Years), row.Conflict)
@@ -115,9 +114,9 @@ TEST(FirstPaymentDate, ReadsTheDistanceOnTheCalendar) {
 
 TEST(FirstPaymentDate, RefusesWhatItCannotPlace) {
     const DayNumber dec20 = 26354;
-    for (const char* text : {"", "garbage", "1/5/27", "13/01/27", "00/10/27", "02/29/27",
-                             "04/31/27", "12/00/26", "12-20-26", "09/16/29", "03/24/24",
-                             "12/20/2026"}) {
+    for (const char* text :
+         {"", "garbage", "1/5/27", "13/01/27", "00/10/27", "02/29/27", "04/31/27", "12/00/26",
+          "12-20-26", "09/16/29", "03/24/24", "12/20/2026"}) {
         EXPECT_FALSE(ReadFirstPaymentOffset(text, dec20).has_value()) << text;
     }
 }

@@ -1,9 +1,9 @@
 // The loan dialogs inside the frame: single instances behind the Edit commands, F1 in any
 // dialog opening that dialog's topic, and the interest-type note, which the next key or click
 // closes without passing it on.
+#include "shell/gui/LoanDialogs.h"
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
-#include "shell/gui/LoanDialogs.h"
 #include "shell/gui/NoteWindow.h"
 #include "shell/platform/DialogHelpFilter.h"
 #include "shell/platform/HelpViewer.h"
@@ -38,8 +38,10 @@ struct Fixture {
     QWidget* open(int command) {
         frame->runCommand(command);
         QWidget* dialog = frame->dialogs().dialog(command);
-        if (dialog) {
-            QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+        if (dialog &&
+            !QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
+            qWarning("dialog %d did not become active", command);
+            return nullptr;
         }
         return dialog;
     }
@@ -63,7 +65,7 @@ struct Fixture {
 
 class LoanDialogsTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void editCommandsOpenSingleDialogs();
     void f1OpensTheTopicOfTheDialogItIsIn_data();
     void f1OpensTheTopicOfTheDialogItIsIn();

@@ -1,9 +1,9 @@
 // Edit Variables driven through its widgets offscreen: the range edges of the checked fields
 // (message, caption and where the focus goes), the spins paired with years and months, what
 // OK and Cancel do to the loan, the interest-type note rule, and OK refusing rejected values.
+#include "input/gui/EditVariablesDialog.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
-#include "input/gui/EditVariablesDialog.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
@@ -36,8 +36,7 @@ struct Fixture {
         dialog = std::make_unique<EditVariablesDialog>(
             loan,
             LoanDialog::Hooks{[this](int number) { statuses << number; },
-                              [this](int topic) { topics << topic; },
-                              [this] { ++notes; }},
+                              [this](int topic) { topics << topic; }, [this] { ++notes; }},
             &frame);
         dialog->show();
         dialog->activateWindow();
@@ -64,8 +63,8 @@ struct Fixture {
 
     void clickSpin(const char* id, bool up) {
         auto* spin = control<SpinButton>(id);
-        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() / 2,
-                                                          up ? 2 : spin->height() - 3));
+        QTest::mouseClick(spin, Qt::LeftButton, {},
+                          QPoint(spin->width() / 2, up ? 2 : spin->height() - 3));
     }
 
     LoanRecord loan;
@@ -80,7 +79,7 @@ struct Fixture {
 
 class EditVariablesDialogTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void showsTheLoanRedOnWhite();
     void fieldChecksAtTheRangeEdges_data();
     void fieldChecksAtTheRangeEdges();
@@ -137,21 +136,47 @@ void EditVariablesDialogTest::fieldChecksAtTheRangeEdges_data() {
 
     const QString amount = "Amount must be between $1,000.00 and $99,999,999.99 !";
     const QString rate = "Interest rate must be between 1.00% and 20.00% !";
-    QTest::newRow("amount lowest") << "420" << "1000" << "";
-    QTest::newRow("amount highest, kept whole") << "420" << "99999999.99" << "";
-    QTest::newRow("amount a cent short") << "420" << "999.99" << amount;
-    QTest::newRow("amount letters") << "420" << "lots" << amount;
-    QTest::newRow("rate lowest") << "421" << "1" << "";
-    QTest::newRow("rate highest") << "421" << "20" << "";
-    QTest::newRow("rate below") << "421" << "0.99" << rate;
-    QTest::newRow("rate above") << "421" << "20.01" << rate;
-    QTest::newRow("rate typed past five characters") << "421" << "20.009" << "";
-    QTest::newRow("years highest") << "422" << "35" << "";
-    QTest::newRow("years above") << "422" << "36" << "Years must be between 0 and 35 !";
-    QTest::newRow("years negative") << "422" << "-1" << "Years must be between 0 and 35 !";
-    QTest::newRow("years letters read as 0") << "422" << "ab" << "";
-    QTest::newRow("months highest") << "423" << "11" << "";
-    QTest::newRow("months above") << "423" << "12" << "Months must be between 0 and 11 !";
+    QTest::newRow("amount lowest") << "420"
+                                   << "1000"
+                                   << "";
+    QTest::newRow("amount highest, kept whole") << "420"
+                                                << "99999999.99"
+                                                << "";
+    QTest::newRow("amount a cent short") << "420"
+                                         << "999.99" << amount;
+    QTest::newRow("amount letters") << "420"
+                                    << "lots" << amount;
+    QTest::newRow("rate lowest") << "421"
+                                 << "1"
+                                 << "";
+    QTest::newRow("rate highest") << "421"
+                                  << "20"
+                                  << "";
+    QTest::newRow("rate below") << "421"
+                                << "0.99" << rate;
+    QTest::newRow("rate above") << "421"
+                                << "20.01" << rate;
+    QTest::newRow("rate typed past five characters") << "421"
+                                                     << "20.009"
+                                                     << "";
+    QTest::newRow("years highest") << "422"
+                                   << "35"
+                                   << "";
+    QTest::newRow("years above") << "422"
+                                 << "36"
+                                 << "Years must be between 0 and 35 !";
+    QTest::newRow("years negative") << "422"
+                                    << "-1"
+                                    << "Years must be between 0 and 35 !";
+    QTest::newRow("years letters read as 0") << "422"
+                                             << "ab"
+                                             << "";
+    QTest::newRow("months highest") << "423"
+                                    << "11"
+                                    << "";
+    QTest::newRow("months above") << "423"
+                                  << "12"
+                                  << "Months must be between 0 and 11 !";
 }
 
 void EditVariablesDialogTest::fieldChecksAtTheRangeEdges() {
@@ -185,8 +210,7 @@ void EditVariablesDialogTest::oneMistakeBringsOneBox() {
     f.typeAndLeave("420", "5");
     QTRY_COMPARE(QApplication::focusWidget(), f.control("420"));
     QTest::qWait(100);
-    QCOMPARE(boxes.Texts,
-             QStringList{"Amount must be between $1,000.00 and $99,999,999.99 !"});
+    QCOMPARE(boxes.Texts, QStringList{"Amount must be between $1,000.00 and $99,999,999.99 !"});
     QCOMPARE(QApplication::focusWidget(), f.control("420"));
 }
 
@@ -258,12 +282,20 @@ void EditVariablesDialogTest::okRefusesWhatTheChecksReject_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("amount 0") << "420" << "0" << "Amount must be between $1,000.00 and "
-                                                 "$99,999,999.99 !";
-    QTest::newRow("rate 300") << "421" << "300" << "Interest rate must be between 1.00% and "
-                                                   "20.00% !";
-    QTest::newRow("years 99") << "422" << "99" << "Years must be between 0 and 35 !";
-    QTest::newRow("months 12") << "423" << "12" << "Months must be between 0 and 11 !";
+    QTest::newRow("amount 0") << "420"
+                              << "0"
+                              << "Amount must be between $1,000.00 and "
+                                 "$99,999,999.99 !";
+    QTest::newRow("rate 300") << "421"
+                              << "300"
+                              << "Interest rate must be between 1.00% and "
+                                 "20.00% !";
+    QTest::newRow("years 99") << "422"
+                              << "99"
+                              << "Years must be between 0 and 35 !";
+    QTest::newRow("months 12") << "423"
+                               << "12"
+                               << "Months must be between 0 and 11 !";
 }
 
 void EditVariablesDialogTest::okRefusesWhatTheChecksReject() {
@@ -333,11 +365,16 @@ void EditVariablesDialogTest::conflictNoteFollowsTheRule_data() {
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("months");
     QTest::addColumn<int>("notes");
-    QTest::newRow("simple, 6 years") << true << "6" << "0" << 1;
-    QTest::newRow("simple, 6 years 11 months") << true << "6" << "11" << 1;
-    QTest::newRow("simple, 7 years") << true << "7" << "0" << 0;
-    QTest::newRow("Rule-of-78, 7 years") << false << "7" << "0" << 1;
-    QTest::newRow("Rule-of-78, 6 years 11 months") << false << "6" << "11" << 0;
+    QTest::newRow("simple, 6 years") << true << "6"
+                                     << "0" << 1;
+    QTest::newRow("simple, 6 years 11 months") << true << "6"
+                                               << "11" << 1;
+    QTest::newRow("simple, 7 years") << true << "7"
+                                     << "0" << 0;
+    QTest::newRow("Rule-of-78, 7 years") << false << "7"
+                                         << "0" << 1;
+    QTest::newRow("Rule-of-78, 6 years 11 months") << false << "6"
+                                                   << "11" << 0;
 }
 
 void EditVariablesDialogTest::conflictNoteFollowsTheRule() {

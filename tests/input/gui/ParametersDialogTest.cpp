@@ -1,8 +1,8 @@
 // Parameters driven through its widgets offscreen: the spins and their ranges, the payments a
 // year and month lists, the first payment date moved by its spin and re-read on leaving, and
 // what OK and Cancel leave in the loan.
-#include "engine/LoanRecord.h"
 #include "input/gui/ParametersDialog.h"
+#include "engine/LoanRecord.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
@@ -56,9 +56,7 @@ struct Fixture {
                           QPoint(spin->width() / 2, up ? 2 : spin->height() - 3));
     }
 
-    void ok() {
-        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    }
+    void ok() { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); }
 
     LoanRecord loan;
     QWidget frame;
@@ -79,7 +77,7 @@ QStringList Items(const QComboBox* list) {
 
 class ParametersDialogTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void spinsHaveTheirRangesAndFillTheirFields_data();
     void spinsHaveTheirRangesAndFillTheirFields();
     void numPaySelection_data();
@@ -98,9 +96,12 @@ void ParametersDialogTest::spinsHaveTheirRangesAndFillTheirFields_data() {
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("start year") << "440" << "449" << 1900 << 2100 << "1992";
-    QTest::newRow("balloon") << "441" << "450" << 0 << 420 << "0";
-    QTest::newRow("days") << "464" << "463" << 1 << 59 << "30";
+    QTest::newRow("start year") << "440"
+                                << "449" << 1900 << 2100 << "1992";
+    QTest::newRow("balloon") << "441"
+                             << "450" << 0 << 420 << "0";
+    QTest::newRow("days") << "464"
+                          << "463" << 1 << 59 << "30";
 }
 
 void ParametersDialogTest::spinsHaveTheirRangesAndFillTheirFields() {
@@ -266,8 +267,8 @@ void ParametersDialogTest::okWritesInOrder() {
     QVERIFY(f.loan.Modified);
     QCOMPARE(f.statuses, (QList<int>{25, 22}));
 
-    for (const auto& [typed, factor] : {std::pair{"59", 29.0 / 30}, std::pair{"1", -29.0 / 30},
-                                        std::pair{"days", -1.0}}) {
+    for (const auto& [typed, factor] :
+         {std::pair{"59", 29.0 / 30}, std::pair{"1", -29.0 / 30}, std::pair{"days", -1.0}}) {
         Fixture g;
         g.control("464")->setText(typed);
         g.ok();
