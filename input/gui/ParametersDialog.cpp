@@ -63,6 +63,12 @@ ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame
     m_endMonth = addList("444", Texts(MonthNames), MonthChoiceIndex(loan.Enmnth));
     m_startMonth->setPlaceholderText(tr("(none)"));
     m_endMonth->setPlaceholderText(tr("(none)"));
+    const QString kept = tr("Not one of the choices: the loan keeps it unless you choose one");
+    for (QComboBox* list : {m_numPay, m_startMonth, m_endMonth}) {
+        if (list->currentIndex() < 0) {
+            list->setToolTip(kept);
+        }
+    }
     m_printDate = new QCheckBox(tr("Print first payment date on amortization"));
     m_printDate->setObjectName("106");
     m_printDate->setChecked(loan.Datesw != 0);
