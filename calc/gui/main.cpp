@@ -1,0 +1,90 @@
+// quorvb, the Quorvling loan calculator: one window, reachable by the main program through the
+// companion link.
+#include "calc/gui/CalculatorDialog.h"
+#include "engine/ProfileLocation.h"
+#include "shell/platform/CompanionLink.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <clocale>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace quorvane;
+
+namespace {
+
+// Whether a calculator still holds the link, asked without a request so that it stays where
+// it is.
+bool LinkHeld(const QString& name) {
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    const bool held = socket.waitForConnected(200);
+    socket.abort();
+    return held;
+}
+
+// A request to end from outside (the session ending, kill, Ctrl+C) arrives as a signal; it is
+// passed through a socket pair to the event loop, which closes the window as Cancel does, so the
+// position is kept then too.
+int TerminationPipe[2] = {-1, -1};
+
+void OnTermination(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(TerminationPipe[1], &byte, 1);
+}
+
+void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, TerminationPipe) != 0) {
+        return; // the default handling (ending at once) stays
+    }
+    auto* notifier = new QSocketNotifier(TerminationPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app, &dialog, notifier] {
+        notifier->setEnabled(false);
+        dialog.close();
+        app.quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The figures are formatted with printf formats, which must keep their decimal point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName("Quorvling");
+    QApplication::setWindowIcon(QIcon(":/pictures/calc/quorvling.svg"));
+
+    CalculatorDialog dialog(QString::fromStdString(ResolveProfilePath("WIN.INI")));
+
+    // Calculators started by hand all work; the first one answers the main program. A later one
+    // takes the link over once the first has closed, so the main program still finds one.
+    CompanionLink link;
+    QObject::connect(&link, &CompanionLink::bringForwardRequested, &dialog,
+                     &CalculatorDialog::bringForward);
+    QTimer takeOver;
+    QObject::connect(&takeOver, &QTimer::timeout, &link, [&] {
+        if (!LinkHeld(CompanionLink::DefaultName()) && link.listen()) {
+            takeOver.stop();
+        }
+    });
+    if (!link.listen()) {
+        takeOver.start(2000);
+    }
+
+    CloseOnTermination(app, dialog);
+    dialog.show();
+    return app.exec();
+}

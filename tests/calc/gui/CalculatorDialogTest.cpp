@@ -1,0 +1,365 @@
+// Drives the Quorvling window offscreen the way a user does: typing into the fields, leaving
+// them, pressing Enter and the buttons, closing and starting again.
+#include "calc/gui/CalculatorDialog.h"
+#include "calc/gui/AboutDialog.h"
+#include "shell/platform/HelpViewer.h"
+#include "shell/platform/SpinButton.h"
+#include "tests/shell/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A calculator on screen and active, with its position kept in a folder of its own.
+struct Calculator {
+    explicit Calculator(const QString& positionFile = {})
+        : dialog(positionFile.isEmpty() ? folder.filePath("WIN.INI") : positionFile) {
+        dialog.show();
+        dialog.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    }
+
+    QLineEdit* field(int id) const { return dialog.field(id); }
+    SpinButton* spin(int id) const { return dialog.findChild<SpinButton*>(QString::number(id)); }
+    QAbstractButton* button(int id) const {
+        return dialog.findChild<QAbstractButton*>(QString::number(id));
+    }
+    QString text(int id) const { return field(id)->text(); }
+
+    // Replaces the field's text by typing, as a user who selected it would; a leading "+"
+    // types after what the field holds instead.
+    void type(int id, QString text) {
+        QLineEdit* edit = field(id);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        if (text.startsWith("+ ")) {
+            text.remove(0, 2);
+            edit->end(false);
+        } else {
+            edit->selectAll();
+        }
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+
+    QTemporaryDir folder;
+    CalculatorDialog dialog;
+};
+
+} // namespace
+
+class CalculatorDialogTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void freshStartShowsBlankFieldsAndZeroTerm();
+    void figureSolvesTheMissingVariable_data();
+    void figureSolvesTheMissingVariable();
+    void fieldsAreCheckedWhenLeft_data();
+    void fieldsAreCheckedWhenLeft();
+    void figureChecksTheFieldsFirst();
+    void clearEmptiesTheFields();
+    void positionIsKeptAcrossRuns();
+    void positionThatCannotBeKeptIsReported();
+    void helpAndAboutShowTheirTexts();
+    void bringForwardRestoresAMinimisedWindow();
+};
+
+void CalculatorDialogTest::freshStartShowsBlankFieldsAndZeroTerm() {
+    Calculator c;
+    QCOMPARE(c.dialog.windowTitle(), QString("Quorvling"));
+    for (int id : {402, 403, 407}) {
+        QCOMPARE(c.text(id), QString(" "));
+    }
+    QCOMPARE(c.text(404), QString("0"));
+    QCOMPARE(c.text(405), QString("0"));
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(402));
+    QCOMPARE(c.spin(408)->maximum(), 40);
+    QCOMPARE(c.spin(409)->maximum(), 11);
+
+    // Red text on white.
+    const QPalette colours = c.field(403)->palette();
+    QCOMPARE(colours.color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(colours.color(QPalette::Base), QColor(Qt::white));
+
+    // The buttons in one row: Cancel, Figure, Clear, Help.
+    QList<int> lefts;
+    for (int id : {2, 300, 301, 998}) {
+        QAbstractButton* button = c.button(id);
+        QVERIFY(button);
+        QCOMPARE(button->y(), c.button(2)->y());
+        lefts << button->mapTo(&c.dialog, QPoint()).x();
+    }
+    QVERIFY(std::is_sorted(lefts.begin(), lefts.end()));
+
+    // The arrows write their position into the paired field.
+    QTest::mouseClick(c.spin(408), Qt::LeftButton, {}, QPoint(4, 2));
+    QCOMPARE(c.text(404), QString("1"));
+    QTest::mouseClick(c.spin(409), Qt::LeftButton, {}, QPoint(4, c.spin(409)->height() - 2));
+    QCOMPARE(c.text(405), QString("0")); // already at the bottom
+}
+
+void CalculatorDialogTest::figureSolvesTheMissingVariable_data() {
+    QTest::addColumn<QStringList>("typed"); // amount, rate, years, months, payment
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+
+    const QString none;
+    QTest::newRow("payment") << QStringList{"100000.00", "10.25", "30", "0", ""}
+                             << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none
+                             << 407;
+    QTest::newRow("rate typed after the blank an empty field holds")
+        << QStringList{"100000.00", "+ 10.25", "30", "0", ""}
+        << QStringList{"100000.00", " 10.25", "30", "0", " 896.10"} << none << 407;
+    QTest::newRow("amount") << QStringList{"", "10.25", "30", "0", "896.10"}
+                            << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none << 402;
+    QTest::newRow("rate") << QStringList{"100000.00", "", "30", "0", "896.10"}
+                          << QStringList{"100000.00", "10.25", "30", "0", "896.10"} << none << 403;
+    QTest::newRow("rate of a short loan is the exact one")
+        << QStringList{"1000.00", "", "1", "0", "88.85"}
+        << QStringList{"1000.00", "12.00", "1", "0", "88.85"} << none << 403;
+    QTest::newRow("term one month past the payment's")
+        << QStringList{"100000.00", "10.25", "0", "0", "896.10"}
+        << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none << 404;
+    QTest::newRow("term beyond the spin's 40 years shown in full")
+        << QStringList{"100000.00", "10.25", "0", "0", "860"}
+        << QStringList{"100000.00", "10.25", "49", "0", "860"} << none << 404;
+    QTest::newRow("payment below the even split has no rate")
+        << QStringList{"1000.00", "", "1", "0", "80.00"}
+        << QStringList{"1000.00", "", "1", "0", "80.00"}
+        << "The payment is less than the amount\n divided by the number of payments !" << 407;
+    QTest::newRow("payment below the interest never pays off")
+        << QStringList{"100000.00", "10.25", "0", "0", "800.00"}
+        << QStringList{"100000.00", "10.25", "0", "0", "800.00"}
+        << "The payment does not cover the interest,\n so the loan is never paid off !" << 407;
+    QTest::newRow("all four given: nothing happens")
+        << QStringList{"1000", "12", "1", "0", "88.85"}
+        << QStringList{"1000", "12", "1", "0", "88.85"} << none << 0;
+    QTest::newRow("payment and amount both blank")
+        << QStringList{"", "10", "30", "0", ""} << QStringList{"", "10", "30", "0", ""}
+        << "You must enter three variables !" << 407;
+}
+
+void CalculatorDialogTest::figureSolvesTheMissingVariable() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    Calculator c;
+    const int ids[] = {402, 403, 404, 405, 407};
+    for (int i = 0; i < 5; ++i) {
+        c.type(ids[i], typed[i]);
+    }
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QTest::keyClick(c.field(407), Qt::Key_Return); // Enter presses Figure
+    QTRY_COMPARE(boxes.Texts.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(boxes.Texts[0], message);
+        QCOMPARE(boxes.Captions[0], QString("Error"));
+    }
+    QStringList after;
+    for (int id : ids) {
+        after << c.text(id);
+    }
+    QCOMPARE(after, shown);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(focus ? focus : 407));
+}
+
+void CalculatorDialogTest::fieldsAreCheckedWhenLeft_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("spin"); // the paired spin's position afterwards, -1 for none
+
+    const QString years = "Years must be between 0 and 40 !";
+    const QString months = "Months must be between 0 and 11 !";
+    const QString amount = "Amount must be between $.00\n and $99,999,999.99 !";
+    const QString rate = "Interest rate must be between 0.00% and 20.00% !";
+    QTest::newRow("years 40") << 404 << "40" << QString() << 40;
+    QTest::newRow("years 41") << 404 << "41" << years << 40;
+    QTest::newRow("years that would wrap round to 40") << 404 << "65576" << years << 40;
+    QTest::newRow("years in letters read 0") << 404 << "ten" << QString() << 0;
+    QTest::newRow("months 12, still passed to the spin") << 405 << "12" << months << 11;
+    QTest::newRow("amount 0 marks the missing figure") << 402 << "0" << QString() << -1;
+    QTest::newRow("amount at its top") << 402 << "99999999.99" << QString() << -1;
+    QTest::newRow("amount above") << 402 << "100000000" << amount << -1;
+    QTest::newRow("amount negative") << 402 << "-1" << amount << -1;
+    QTest::newRow("amount too large for a double") << 402 << "9e999" << amount << -1;
+    QTest::newRow("amount too small to matter reads 0") << 402 << "1e-999" << QString() << -1;
+    QTest::newRow("rate 0 marks the missing figure") << 403 << "0" << QString() << -1;
+    QTest::newRow("rate read as five characters") << 403 << "20.009" << QString() << -1;
+    QTest::newRow("rate too large for a double") << 403 << "1e400" << rate << -1;
+    QTest::newRow("rate above") << 403 << "20.01" << rate << -1;
+}
+
+void CalculatorDialogTest::fieldsAreCheckedWhenLeft() {
+    QFETCH(int, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, spin);
+
+    Calculator c;
+    c.type(id, typed);
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QTest::keyClick(c.field(id), Qt::Key_Tab);
+    if (message.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(boxes.Texts.isEmpty());
+        QVERIFY(QApplication::focusWidget() != c.field(id));
+    } else {
+        QTRY_COMPARE(boxes.Texts, QStringList{message});
+        QTRY_COMPARE(QApplication::focusWidget(), c.field(id));
+    }
+    QCOMPARE(c.text(id), typed); // a refused value stays for the user to correct
+    if (spin >= 0) {
+        QCOMPARE(c.spin(id == 404 ? 408 : 409)->position(), spin);
+    }
+}
+
+void CalculatorDialogTest::figureChecksTheFieldsFirst() {
+    // Enter leaves the focus in the refused field; Figure must not use its value.
+    Calculator c;
+    c.type(402, "100000.00");
+    c.type(403, "10.25");
+    c.type(404, "41");
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QTest::keyClick(c.field(404), Qt::Key_Return);
+    QTRY_COMPARE(boxes.Texts, QStringList{"Years must be between 0 and 40 !"});
+    QTest::qWait(50);
+    QCOMPARE(boxes.Texts.size(), 1);
+    QCOMPARE(c.text(407), QString(" "));
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(404));
+
+    // A click on Figure leaves the focus in the field, so the value is reported once, by
+    // Figure's own check.
+    QTest::mouseClick(c.button(300), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Texts.size(), 2);
+    QTest::qWait(50);
+    QCOMPARE(boxes.Texts.size(), 2);
+    QCOMPARE(boxes.Texts[1], QString("Years must be between 0 and 40 !"));
+    QCOMPARE(QApplication::focusWidget(), c.field(404));
+    QCOMPARE(c.text(407), QString(" "));
+}
+
+void CalculatorDialogTest::clearEmptiesTheFields() {
+    Calculator c;
+    c.type(402, "1000");
+    c.type(403, "9");
+    c.type(404, "3");
+    c.type(405, "4");
+    c.type(407, "50");
+    QTest::mouseClick(c.button(301), Qt::LeftButton);
+    for (int id : {402, 403, 407}) {
+        QCOMPARE(c.text(id), QString(" "));
+    }
+    QCOMPARE(c.text(404), QString("0"));
+    QCOMPARE(c.text(405), QString("0"));
+    QCOMPARE(c.spin(408)->position(), 0);
+    QCOMPARE(c.spin(409)->position(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(402));
+}
+
+void CalculatorDialogTest::positionIsKeptAcrossRuns() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("WIN.INI");
+    {
+        // Another program's section is kept as it is.
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[windows]\r\ndevice=PDF,cups,lp\r\n");
+    }
+    QPoint centred;
+    {
+        Calculator first(file);
+        centred = first.dialog.pos();
+        first.dialog.move(123, 45);
+        QTest::mouseClick(first.button(2), Qt::LeftButton); // Cancel closes
+        QVERIFY(!first.dialog.isVisible());
+    }
+    QFile ini(file);
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QCOMPARE(ini.readAll(), QByteArray("[windows]\r\ndevice=PDF,cups,lp\r\n\r\n"
+                                       "[Quorvling]\r\nX=123\r\nY=45\r\n"));
+    {
+        Calculator second(file);
+        QCOMPARE(second.dialog.pos(), QPoint(123, 45));
+        second.dialog.move(200, 300);
+        QTest::keyClick(second.field(402), Qt::Key_Escape); // so does Escape
+    }
+    {
+        Calculator third(file);
+        QCOMPARE(third.dialog.pos(), QPoint(200, 300));
+        third.dialog.move(-5000, 9000); // a screen that has gone since
+        third.dialog.close();
+    }
+    Calculator fourth(file);
+    QCOMPARE(fourth.dialog.pos(), centred);
+}
+
+void CalculatorDialogTest::positionThatCannotBeKeptIsReported() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("WIN.INI")); // a folder where the file should be
+    Calculator c(folder.filePath("WIN.INI"));
+    BoxAnswerer boxes({QMessageBox::Ok});
+    c.dialog.close();
+    QCOMPARE(boxes.Texts.size(), 1);
+    QVERIFY2(boxes.Texts[0].startsWith("Quorvling could not keep its window position"),
+             qPrintable(boxes.Texts[0]));
+    QVERIFY(!c.dialog.isVisible());
+}
+
+void CalculatorDialogTest::helpAndAboutShowTheirTexts() {
+    Calculator c;
+    QTest::mouseClick(c.button(998), Qt::LeftButton);
+    HelpViewer* help = c.dialog.helpViewer();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->shownTopic(), 22000);
+    QVERIFY(!help->shownPageMissing());
+    QVERIFY(help->shownText().contains("Quorvling"));
+
+    QString version, compiled, caption;
+    QTimer::singleShot(50, [&] {
+        auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+        QVERIFY(about);
+        caption = about->windowTitle();
+        version = about->findChild<QLabel*>("400")->text();
+        compiled = about->findChild<QLabel*>("401")->text();
+        about->accept();
+    });
+    QTest::mouseClick(c.dialog.findChild<QToolButton*>("About"), Qt::LeftButton);
+    QCOMPARE(caption, QString("About Quorvling"));
+    QCOMPARE(version, QString("Version 1.01"));
+    QCOMPARE(compiled, QString("Compiled: Sep 17 1993 "));
+
+    // The help window goes when the calculator does.
+    c.dialog.close();
+    QVERIFY(!help->isVisible());
+}
+
+void CalculatorDialogTest::bringForwardRestoresAMinimisedWindow() {
+    Calculator c;
+    c.dialog.showMinimized();
+    QTRY_VERIFY(c.dialog.isMinimized());
+    c.dialog.bringForward();
+    QTRY_VERIFY(!c.dialog.isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), &c.dialog);
+}
+
+QTEST_MAIN(CalculatorDialogTest)
+#include "CalculatorDialogTest.moc"
