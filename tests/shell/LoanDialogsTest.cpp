@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
@@ -71,6 +72,7 @@ class LoanDialogsTest final : public QObject {
     void f1OpensTheTopicOfTheDialogItIsIn();
     void f1StopsAtTheWindowItIsIn();
     void conflictNoteShowsAfterOk();
+    void notePaintsFrameTextsAndShadow();
     void noteClosesOnAKeyWhichGoesNoFurther();
     void noteClosesOnAClickWhichGoesNoFurther();
 };
@@ -170,6 +172,40 @@ void LoanDialogsTest::conflictNoteShowsAfterOk() {
     QVERIFY(f.loan.Modified);
     QTest::keyClick(note, Qt::Key_Escape);
     QTRY_VERIFY(!f.note());
+}
+
+void LoanDialogsTest::notePaintsFrameTextsAndShadow() {
+    Fixture f;
+    QPointer<NoteWindow> note = NoteWindow::Show(f.frame.get(), 800, 801);
+    QTRY_VERIFY(note && note->isVisible());
+    const QImage picture = note->grab().toImage();
+    const int w = picture.width();
+    const int h = picture.height();
+    const QRgb behind = f.frame->mdiArea()->background().color().rgb();
+    QCOMPARE(picture.pixelColor(1, 1), QColor(255, 0, 0));          // the frame
+    QCOMPARE(picture.pixelColor(w / 2, h - 14), QColor(Qt::white)); // inside it
+    // The shadow: every other pixel black, the others what lies behind the note.
+    const QColor a = picture.pixelColor(w - 6, h / 2);
+    const QColor b = picture.pixelColor(w - 5, h / 2);
+    QVERIFY((a == Qt::black) != (b == Qt::black));
+    QCOMPARE((a == Qt::black ? b : a).rgb(), behind);
+    QCOMPARE(picture.pixelColor(w - 6, h / 2 + 1) == Qt::black, b == Qt::black);
+    // Left of the bottom shadow and above the right one the note lets the frame show.
+    QCOMPARE(picture.pixel(4, h - 4), behind);
+    QCOMPARE(picture.pixel(w - 4, 4), behind);
+    // The title in blue, the text in black.
+    bool blue = false;
+    bool black = false;
+    for (int y = 2; y < h - 14; ++y) {
+        for (int x = 2; x < w - 14; ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            blue = blue || (c.blue() > 200 && c.red() < 80 && c.green() < 80);
+            black = black || c == Qt::black;
+        }
+    }
+    QVERIFY(blue);
+    QVERIFY(black);
+    note->close();
 }
 
 void LoanDialogsTest::noteClosesOnAKeyWhichGoesNoFurther() {

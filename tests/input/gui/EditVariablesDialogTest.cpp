@@ -81,6 +81,7 @@ class EditVariablesDialogTest final : public QObject {
     Q_OBJECT
   private slots:
     void showsTheLoanRedOnWhite();
+    void fileValuesOutsideTheSpinsAreShownNotChanged();
     void fieldChecksAtTheRangeEdges_data();
     void fieldChecksAtTheRangeEdges();
     void oneMistakeBringsOneBox();
@@ -127,6 +128,23 @@ void EditVariablesDialogTest::showsTheLoanRedOnWhite() {
     QCOMPARE(named, (QStringList{"420=&Amount:", "421=&Interest Rate:", "422=&Number of Years:",
                                  "423=&Months:", "424=&Description:"}));
     QCOMPARE(f.statuses, QList<int>{21});
+}
+
+void EditVariablesDialogTest::fileValuesOutsideTheSpinsAreShownNotChanged() {
+    Fixture f;
+    f.dialog.reset();
+    f.loan.Years = 40; // from a hand-edited file
+    f.loan.Months = -2;
+    f.dialog = std::make_unique<EditVariablesDialog>(f.loan, LoanDialog::Hooks{}, &f.frame);
+    f.dialog->show();
+    QCOMPARE(f.control("422")->text(), QString("40"));
+    QCOMPARE(f.control("423")->text(), QString("-2"));
+    QCOMPARE(f.control<SpinButton>("447")->position(), 35);
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QTest::mouseClick(f.dialog->okButton(), Qt::LeftButton);
+    QTRY_COMPARE(boxes.Texts, QStringList{"Years must be between 0 and 35 !"});
+    QCOMPARE(f.loan.Years, 40);
+    QVERIFY(!f.loan.Modified);
 }
 
 void EditVariablesDialogTest::fieldChecksAtTheRangeEdges_data() {
