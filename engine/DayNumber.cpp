@@ -96,6 +96,16 @@ DayNumber AddDays(DayNumber date, int days) {
     return Encode({year, static_cast<int>(day)});
 }
 
+int DaysBetween(DayNumber from, DayNumber to) {
+    // Days since the start of year 00: whole years before, leap years every fourth from 00.
+    const auto ordinal = [](DayNumber date) {
+        const int year = FloorDiv(date, 1000);
+        const YearDay n = Normalize(year, date - year * 1000);
+        return 365 * n.year + FloorDiv(n.year + 3, 4) + n.day;
+    };
+    return ordinal(to) - ordinal(from);
+}
+
 DayNumber TodayDayNumber() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -23,6 +23,10 @@ std::string FormatDate(DayNumber value, int direction);
 // Years wrap within the two-digit century.
 DayNumber AddDays(DayNumber date, int days);
 
+// The number of days from `from` to `to` (negative when `to` is earlier), counted on the
+// calendar, not as a difference of the two encodings, so it is right across year ends.
+int DaysBetween(DayNumber from, DayNumber to);
+
 // The system's local date as a DayNumber.
 DayNumber TodayDayNumber();
 

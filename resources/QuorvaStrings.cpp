@@ -26,16 +26,26 @@ constexpr StringEntry Strings[] = {
     {15, "Years"},
     {16, "Monthly"},
     {17, "Total"},
+    {21, "Edit data for calculation of amortization"},
     {22, " "},
     {23, "Select a file from the list of files"},
     {24, "Enter a file name to save the file"},
+    {25, "Select year, frequency, balloon payment and months"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
+    {800, "Interest Type Conflict?"},
+    {801, "The combination of loan duration(years) and interest type suggests you may have a "
+          "conflict. Review HELP in the Edit Variables Dialog to make sure you have matched the "
+          "correct interest type for a mortgage or installment loan."},
     {802, "Unable to find or load a desktop calculator (looked for gnome-calculator, kcalc, "
           "galculator, mate-calc, qalculate-gtk, qalculate-qt and xcalc on the PATH)"},
     {803, "Unable to find or load Quorvling\u00a9"},
+    {804, "Years must be between 0 and 35 !"},
+    {805, "Months must be between 0 and 11 !"},
+    {806, "Amount must be between $1,000.00 and $99,999,999.99 !"},
+    {807, "Interest rate must be between 1.00% and 20.00% !"},
     {808, "2.92"},
     {809, "QUORVA.INI"},
     {810, "Quorvane"},
@@ -44,6 +54,8 @@ constexpr StringEntry Strings[] = {
     {813, "Can not print mortgage table"},
     {814, "Data Files(*.AMT)|*.AMT|"},
     {815, "Export Files(*.WKT)|*.WKT|"},
+    // The Parameters dialog refuses a first payment date it cannot place (see its check).
+    {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},

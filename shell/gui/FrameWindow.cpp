@@ -7,6 +7,7 @@
 #include "shell/gui/MenuHelp.h"
 #include "shell/gui/MenuStyle.h"
 #include "shell/gui/StatusLine.h"
+#include "shell/platform/DialogHelpFilter.h"
 #include "shell/platform/FileChooser.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
@@ -108,6 +109,16 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { runCommand(CmdHelpIndex); });
+    // Inside the program's dialogs F1 opens the topic each names (DialogHelpFilter).
+    new DialogHelpFilter(
+        [this](int topic) {
+            if (topic == DialogHelpFilter::ContentsTopic) {
+                runCommand(CmdHelpIndex);
+            } else {
+                showHelpTopic(topic);
+            }
+        },
+        this);
     refreshCommandStates();
 }
 

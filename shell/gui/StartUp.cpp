@@ -5,6 +5,7 @@
 #include "engine/ParameterFile.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/LoanDialogs.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
 
@@ -55,6 +56,7 @@ int RunQuorva(int argc, char** argv) {
     // The picture's four seconds count from the frame's creation; the bar comes next.
     ShowStartUpPicture(frame);
     InstallToolBar(frame);
+    InstallLoanDialogs(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
 
