@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 namespace quorvane {
 namespace {
@@ -102,6 +103,10 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
             showHelpTopic(topic);
         }
     });
+    // The status line promises "F1=Help"; outside the menus and dialogs F1 opens the contents.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { runCommand(CmdHelpIndex); });
     refreshCommandStates();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/platform/HelpViewer.h"
 #include "tests/shell/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -423,8 +424,13 @@ void FrameWindowTest::f1InMenusOpensTopicsWithoutRunning() {
                                     .arg(row.Command)
                                     .arg(f.help() ? f.help()->shownTopic() : -99)));
         QVERIFY(!menu->isVisible());
-        f.help()->showContents(); // so the next row has to change it
+        f.help()->showTopic(1); // so the next row has to change it
     }
+    // Outside the menus F1 opens the contents.
+    f.frame->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.frame.get());
+    QTest::keyClick(f.frame.get(), Qt::Key_F1);
+    QTRY_COMPARE(f.help()->shownTopic(), 0);
     // Neither the file dialog of Open nor the closing of Exit ran.
     QVERIFY(f.chooser->Requests.isEmpty());
     QVERIFY(f.frame->isVisible());
