@@ -30,8 +30,11 @@ constexpr StringEntry Strings[] = {
     {22, " "},
     {23, "Select a file from the list of files"},
     {24, "Enter a file name to save the file"},
+    {28, "Use the scroll bar to view any part of the amortization"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
+    {37, "Effect Of Additional Payments"},
+    {38, "Remaining Balance After Selected Payment"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
     {802, "Unable to find or load a desktop calculator (looked for gnome-calculator, kcalc, "
