@@ -3,6 +3,7 @@
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
+#include "engine/gui/ScheduleWindows.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 
@@ -38,6 +39,7 @@ int RunQuorva(int argc, char** argv) {
     StartLoan(loan);
 
     FrameWindow frame(loan);
+    InstallScheduleWindows(frame, loan);
     frame.show();
 
     // A missing or unreadable settings file leaves the defaults; it is not an error.
