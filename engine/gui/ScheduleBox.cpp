@@ -83,7 +83,10 @@ ScheduleBox::ScheduleBox(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(font);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { color: #0000ff; background: #ffffff; }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, QColor(0, 0, 255));
+    colours.setColor(QPalette::Base, QColor(255, 255, 255));
+    setPalette(colours);
 }
 
 void ScheduleBox::setScheduleText(const std::string& text) {

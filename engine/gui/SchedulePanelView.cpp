@@ -19,14 +19,21 @@ namespace quorvane {
 namespace {
 
 // Every text of the panel shows blue on white; the panel's own background stays the dialog
-// colour. Set on the two frames, so the dialogs the panel owns keep their own colours.
-constexpr const char* PanelColours = "QLabel { color: #0000ff; background: #ffffff; }";
+// colour.
+QLabel* PanelText(const QString& text, QWidget* parent = nullptr) {
+    auto* label = new QLabel(text, parent);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    colours.setColor(QPalette::Window, QColor(255, 255, 255));
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+    return label;
+}
 
 QFrame* ShadedFrame(int id) {
     auto* frame = new QFrame;
     frame->setObjectName(QString::number(id));
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setStyleSheet(QString::fromUtf8(PanelColours));
     return frame;
 }
 
@@ -53,8 +60,8 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, Schedu
     const int rows = static_cast<int>((content.Fields.size() + 1) / 2);
     for (int i = 0; i < static_cast<int>(content.Fields.size()); ++i) {
         const PanelField& field = content.Fields[static_cast<std::size_t>(i)];
-        auto* label = new QLabel(QString::fromUtf8(field.Label));
-        auto* value = new QLabel(QString::fromStdString(field.Value));
+        QLabel* label = PanelText(QString::fromUtf8(field.Label));
+        QLabel* value = PanelText(QString::fromStdString(field.Value));
         value->setObjectName(QString::number(field.Id));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setBuddy(value);
@@ -90,7 +97,7 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, Schedu
     QFrame* schedule = ShadedFrame(106);
     const char* headingTexts[] = {"PRINCIPAL", "INTEREST", "BALANCE"};
     for (std::size_t c = 0; c < m_headings.size(); ++c) {
-        m_headings[c] = new QLabel(QString::fromUtf8(headingTexts[c]), m_headingStrip);
+        m_headings[c] = PanelText(QString::fromUtf8(headingTexts[c]), m_headingStrip);
         m_headings[c]->adjustSize();
     }
     m_headingStrip->setFixedHeight(m_headings[0]->sizeHint().height());
