@@ -56,7 +56,8 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, Schedu
     // and payments a year on the right, in the order FillSchedulePanel gives them.
     QFrame* summary = ShadedFrame(105);
     auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(2);
     const int rows = static_cast<int>((content.Fields.size() + 1) / 2);
     for (int i = 0; i < static_cast<int>(content.Fields.size()); ++i) {
         const PanelField& field = content.Fields[static_cast<std::size_t>(i)];
@@ -81,16 +82,20 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, Schedu
     QPushButton* balance = Button(321, "&Remaining Balance");
     connect(larger, &QPushButton::clicked, this, &SchedulePanelView::showLargerPayments);
     connect(balance, &QPushButton::clicked, this, &SchedulePanelView::showRemainingBalance);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(picture, 0, Qt::AlignHCenter);
+    // The buttons go in a row under the fields, so the summary is no wider than the schedule
+    // below it even with the largest amounts.
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch();
     buttons->addWidget(larger);
     buttons->addWidget(balance);
-    buttons->addStretch();
 
-    auto* summaryLayout = new QHBoxLayout(summary);
-    summaryLayout->addLayout(fields, 1);
-    summaryLayout->addSpacing(12);
-    summaryLayout->addLayout(buttons);
+    auto* summaryLayout = new QGridLayout(summary);
+    summaryLayout->setVerticalSpacing(4);
+    summaryLayout->addLayout(fields, 0, 0);
+    summaryLayout->addWidget(picture, 0, 1, Qt::AlignCenter);
+    summaryLayout->addLayout(buttons, 1, 0, 1, 2);
+    summaryLayout->setColumnStretch(0, 1);
 
     // The schedule: the headings sit in a strip of their own, placed over the box's column
     // ends wherever the box puts them.
