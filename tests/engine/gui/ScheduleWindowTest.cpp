@@ -209,20 +209,24 @@ void ScheduleWindowTest::panelShowsTheCoresFigures() {
 
 void ScheduleWindowTest::columnsLineUpUnderTheirHeadings_data() {
     QTest::addColumn<LoanCase>("loan");
-    QTest::newRow("default loan") << LoanCase{};
+    QTest::addColumn<bool>("fitsFirstSize");
+    QTest::newRow("default loan") << LoanCase{} << true;
     // The longest term with the largest amount and rate the loan dialogs take.
     QTest::newRow("longest and largest")
         << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35,
-                    .Months = 11};
+                    .Months = 11}
+        << true;
     // An annual loan whose balloon falls due at once: the widest principal and interest.
     QTest::newRow("largest balloon") << LoanCase{.Amount = 99999999.99, .Rate = "20.00",
-                                                 .NumPay = 1, .Years = 2, .Balloon = 1};
+                                                 .NumPay = 1, .Years = 2, .Balloon = 1}
+                                     << true;
     // Only a hand-edited file holds such an amount; the columns widen for it.
-    QTest::newRow("beyond the dialogs") << LoanCase{.Amount = 123456789012.34};
+    QTest::newRow("beyond the dialogs") << LoanCase{.Amount = 123456789012.34} << false;
 }
 
 void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     QFETCH(LoanCase, loan);
+    QFETCH(bool, fitsFirstSize);
     Fixture f;
     Apply(f.loan, loan);
     ScheduleWindow* window = f.open();
@@ -264,6 +268,16 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     }
     QVERIFY(box->columnEndInText(ScheduleBox::Interest) >
             box->columnEndInText(ScheduleBox::Principal));
+
+    // In the window's first size every label shows whole and no line needs a sideways scroll.
+    if (fitsFirstSize) {
+        QCOMPARE(window->parentWidget()->size(), FrameWindow::ScheduleSize);
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                     qPrintable(label->text()));
+        }
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 void ScheduleWindowTest::panelColours() {
