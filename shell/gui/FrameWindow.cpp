@@ -359,13 +359,6 @@ void FrameWindow::showHelpTopic(int topic) { help().showTopic(topic); }
 
 HelpViewer* FrameWindow::helpViewer() const { return m_help.data(); }
 
-void FrameWindow::centerDialog(QWidget* dialog, int extraY) const {
-    const QPoint centre = m_client->mapToGlobal(QPoint(m_client->width() / 2,
-                                                       m_client->height() / 2));
-    const QSize size = dialog->frameGeometry().size();
-    dialog->move(centre.x() - size.width() / 2, centre.y() - size.height() / 2 + extraY);
-}
-
 void FrameWindow::setToolBar(QWidget* toolBar) {
     m_client->setToolBar(toolBar);
     refreshCommandStates();

@@ -65,10 +65,6 @@ public:
     // The help window while it is open.
     HelpViewer* helpViewer() const;
 
-    // Places `dialog` centred over the frame's client area, `extraY` pixels lower, keeping its
-    // size (give it its size first); dialogs call it before they are shown.
-    void centerDialog(QWidget* dialog, int extraY = 0) const;
-
     // The desktop session is ending: asks about unsaved changes; false keeps the session up.
     bool queryEndSession();
 
