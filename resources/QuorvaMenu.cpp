@@ -3,32 +3,32 @@
 namespace quorvane {
 namespace {
 
-constexpr MenuItemSpec FileItems[] = {
+constexpr MenuItem FileItems[] = {
     {1050, "&Open..."}, {1100, "&Save..."},        {1150, "Save &As..."}, {0, nullptr},
     {1200, "&Print"},   {1250, "Print Set&up..."}, {0, nullptr},          {1300, "&Export..."},
     {0, nullptr},       {1350, "E&xit"},
 };
-constexpr MenuItemSpec EditItems[] = {{2050, "&Variables..."}, {2100, "&Parameters..."}};
-constexpr MenuItemSpec ViewItems[] = {
+constexpr MenuItem EditItems[] = {{2050, "&Variables..."}, {2100, "&Parameters..."}};
+constexpr MenuItem ViewItems[] = {
     {3050, "Payment &Table"}, {3100, "&Mortgage Table"}, {3150, "&Schedule"},
     {3200, "&PC Status..."},  {0, nullptr},              {3250, "Tool &Bar"},
     {3300, "Status Ba&r"},
 };
-// The Windows program offered the Windows Calculator here; this one starts the desktop's own.
-constexpr MenuItemSpec AccessoryItems[] = {{4050, "&Desktop Calculator"},
+// The first item starts the desktop's own calculator program, whichever is installed.
+constexpr MenuItem AccessoryItems[] = {{4050, "&Desktop Calculator"},
                                            {4100, "&Quorvling\u00a9"}};
-constexpr MenuItemSpec WindowItems[] = {
+constexpr MenuItem WindowItems[] = {
     {6050, "&Tile"}, {6100, "&Cascade"}, {6150, "Arrange &Icons"}, {6200, "Close &All"}};
-constexpr MenuItemSpec HelpItems[] = {
+constexpr MenuItem HelpItems[] = {
     {5050, "&Help for help"}, {5100, "Help &Index"}, {0, nullptr}, {5150, "&About..."}};
 
-constexpr PopupSpec Popups[] = {
+constexpr PopupEntry Popups[] = {
     {"&File", FileItems},   {"&Edit", EditItems},     {"&View", ViewItems},
     {"&Accessories", AccessoryItems}, {"&Window", WindowItems}, {"&Help", HelpItems},
 };
 
 } // namespace
 
-std::span<const PopupSpec> QuorvaMenu() { return Popups; }
+std::span<const PopupEntry> QuorvaMenu() { return Popups; }
 
 } // namespace quorvane

@@ -6,18 +6,18 @@
 
 namespace quorvane {
 
-struct MenuItemSpec {
+struct MenuItem {
     int Command; // 0 for a separator
     const char* Text;
 };
 
-struct PopupSpec {
+struct PopupEntry {
     const char* Title;
-    std::span<const MenuItemSpec> Items;
+    std::span<const MenuItem> Items;
 };
 
 // The six popups from position 0 ("&File") to 5 ("&Help", which sits at the right edge).
-std::span<const PopupSpec> QuorvaMenu();
+std::span<const PopupEntry> QuorvaMenu();
 
 // Position of the popup whose items the frame appends the list of child windows to.
 inline constexpr int WindowPopupPosition = 4;

@@ -12,9 +12,8 @@ struct StringEntry {
     const char* Text;
 };
 
-// Sorted by number. Where the Windows program named Windows facilities that do not exist on a
-// Linux desktop (its calculator, its help program, "Quorvane for Windows"), the text names
-// what this program really does instead, in the same place.
+// Sorted by number. Texts about outside programs (the calculator, the help window) name what
+// this program really uses on a Linux desktop.
 constexpr StringEntry Strings[] = {
     {5, "Error registering window class"},
     {6, "Window creation failed!"},

@@ -66,8 +66,8 @@ bool FileCommands::querySaveChanges(QWidget* owner) {
 bool FileCommands::writeParameters(QWidget* owner) {
     const std::string error = SaveParameterFile(m_loan);
     if (!error.empty()) {
-        // The Windows program cleared Modified whatever the write did; a failed save here
-        // keeps the changes and says so, so closing cannot lose them silently.
+        // A failed save keeps the changes marked and says so, so closing or opening another
+        // file cannot lose them silently.
         ReportWriteFailure(owner,
                            QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)),
                            error);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -86,8 +87,8 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     setWindowIcon(QIcon(":/pictures/loan.svg"));
     setCentralWidget(m_client);
 
-    // The Windows frame opened at (5, 5) with a size of the system's choosing; here that is
-    // three quarters of the screen.
+    // Near the top left corner, three quarters of the screen in size; the window manager may
+    // place it elsewhere.
     QSize size(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         size = screen->availableSize() * 3 / 4;
@@ -114,8 +115,8 @@ FrameWindow::~FrameWindow() {
     // The help window has no parent (so file dialogs do not block it); it goes with the frame.
     delete m_help;
     m_client->mdiArea()->disconnect(this);
-    // The popups use the style until they go with the menu bar, after this destructor.
-    delete menuBar();
+    // The popups use the style until they go with the menu bars, after this destructor.
+    delete menuWidget();
 }
 
 QMdiArea* FrameWindow::mdiArea() const { return m_client->mdiArea(); }
@@ -190,25 +191,33 @@ void FrameWindow::buildCommands() {
 }
 
 void FrameWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName("AMORT");
-    m_menuHelp->watch(bar);
-    // The Help popup sits at the right edge of the bar, in a bar of its own in the corner;
-    // it keeps its position in the menu (5) for its help topic.
-    auto* helpBar = new QMenuBar(bar);
+    // Two bars side by side: the first five popups, then Help at the right edge. A maximised
+    // child keeps its own title bar (Qt would otherwise put its buttons in the bar's corner,
+    // where they would push Help out).
+    auto* menus = new QWidget(this);
+    menus->setObjectName("AMORT");
+    auto* bar = new QMenuBar(menus);
+    auto* helpBar = new QMenuBar(menus);
     helpBar->setObjectName("HelpBar");
+    auto* row = new QHBoxLayout(menus);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(bar, 1);
+    row->addWidget(helpBar);
+    setMenuWidget(menus);
+    m_menuHelp->watch(bar);
     m_menuHelp->watch(helpBar);
 
     const auto popups = QuorvaMenu();
     for (std::size_t position = 0; position < popups.size(); ++position) {
-        const PopupSpec& spec = popups[position];
+        const PopupEntry& entry = popups[position];
         const bool isHelp = position + 1 == popups.size();
-        QMenu* menu = (isHelp ? helpBar : bar)->addMenu(QString::fromUtf8(spec.Title));
+        QMenu* menu = (isHelp ? helpBar : bar)->addMenu(QString::fromUtf8(entry.Title));
         menu->setProperty(MenuHelp::PositionProperty, static_cast<int>(position));
         menu->setStyle(m_menuStyle.get());
         m_menuHelp->watch(menu);
         m_popups << menu;
-        for (const MenuItemSpec& item : spec.Items) {
+        for (const MenuItem& item : entry.Items) {
             if (item.Command == 0) {
                 menu->addSeparator();
                 continue;
@@ -240,7 +249,6 @@ void FrameWindow::buildMenus() {
     }
     commandAction(CmdToolBar)->setCheckable(true);
     commandAction(CmdStatusBar)->setCheckable(true);
-    bar->setCornerWidget(helpBar, Qt::TopRightCorner);
 }
 
 void FrameWindow::refreshCommandStates() {

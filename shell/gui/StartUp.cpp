@@ -12,11 +12,11 @@
 #include <QSessionManager>
 
 #include <clocale>
+#include <cstdio>
 
 namespace quorvane {
-namespace {
 
-void StartLoan(LoanRecord& loan) {
+void PrepareLoan(LoanRecord& loan) {
     loan.SettingsFileName = QuorvaStringOrEmpty(809);
     loan.SectionName = QuorvaStringOrEmpty(810);
     loan.CurrentFileName = loan.SettingsFileName;
@@ -26,9 +26,21 @@ void StartLoan(LoanRecord& loan) {
     loan.FirstPaymentDateText = FormatDate(loan.Today + loan.FirstPaymentOffset, 1);
 }
 
-} // namespace
+void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
+    LoadParameterFile(loan);
+    frame.applyBars();
+}
 
 int RunQuorva(int argc, char** argv) {
+    // Without a graphical session Qt would abort with a message of its own; the frame cannot
+    // be made, so say so in the program's words and end as a failed window creation does.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "%s\nquorva needs a graphical session: neither DISPLAY nor "
+                             "WAYLAND_DISPLAY is set.\n",
+                     QuorvaStringOrEmpty(6));
+        return 6;
+    }
     QApplication app(argc, argv);
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
@@ -36,15 +48,12 @@ int RunQuorva(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/loan.svg")));
 
     LoanRecord loan;
-    StartLoan(loan);
+    PrepareLoan(loan);
 
     FrameWindow frame(loan);
     InstallScheduleWindows(frame, loan);
     frame.show();
-
-    // A missing or unreadable settings file leaves the defaults; it is not an error.
-    LoadParameterFile(loan);
-    frame.applyBars();
+    ReadSettings(frame, loan);
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {

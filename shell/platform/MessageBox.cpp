@@ -1,7 +1,6 @@
 #include "shell/platform/MessageBox.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace quorvane {
 

@@ -2,6 +2,7 @@
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
+#include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
@@ -74,6 +75,7 @@ private slots:
     void singleWindowsComeBackInsteadOfDoubling();
     void closeAllAndWindowCommands();
     void modelessDialogsAreSingle();
+    void dialogsOpenCentredOverTheClientArea();
     void menuStatusTexts();
     void f1InMenusOpensTopicsWithoutRunning();
     void barsSetTheLayout();
@@ -106,12 +108,21 @@ void FrameWindowTest::menuHasTheTableShape() {
         }
         QCOMPARE(texts, items[p]);
     }
-    // The first five popups are in the bar in order; Help sits in the right corner.
-    QList<QAction*> barActions = f.frame->menuBar()->actions();
+    // The first five popups are in the bar in order; Help sits at the right edge.
+    auto* bar = qobject_cast<QMenuBar*>(f.frame->popup(0)->parentWidget());
+    auto* helpBar = qobject_cast<QMenuBar*>(f.frame->popup(5)->parentWidget());
+    QVERIFY(bar && helpBar && bar != helpBar);
+    QList<QAction*> barActions = bar->actions();
     QCOMPARE(barActions.size(), 5);
     QCOMPARE(barActions[4]->menu(), f.frame->popup(4));
-    QCOMPARE(f.frame->popup(5)->parentWidget(),
-             f.frame->menuBar()->cornerWidget(Qt::TopRightCorner));
+    QCOMPARE(helpBar->geometry().right(), f.frame->menuWidget()->width() - 1);
+    QVERIFY(helpBar->geometry().left() > bar->actionGeometry(barActions[4]).right());
+
+    // A maximised child leaves the Help popup where it is.
+    QMdiSubWindow* child = f.frame->mdiArea()->addSubWindow(MakeContents());
+    child->showMaximized();
+    QVERIFY(helpBar->isVisible());
+    QCOMPARE(f.frame->popup(5)->parentWidget(), helpBar);
     QCOMPARE(f.frame->windowTitle(), QString("Quorvane"));
 }
 
@@ -359,6 +370,18 @@ void FrameWindowTest::modelessDialogsAreSingle() {
     QTRY_VERIFY(!f.frame->dialogs().dialog(2050));
     f.frame->runCommand(2050);
     QCOMPARE(made, 2);
+}
+
+void FrameWindowTest::dialogsOpenCentredOverTheClientArea() {
+    Fixture f;
+    QWidget dialog(f.frame.get(), Qt::Dialog);
+    dialog.resize(201, 101);
+    const QWidget& client = *f.frame->client();
+    const QPoint centre = client.mapToGlobal(QPoint(client.width() / 2, client.height() / 2));
+    CenterDialog(dialog, client);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 50));
+    CenterDialog(dialog, client, 30);
+    QCOMPARE(dialog.pos(), centre - QPoint(100, 20));
 }
 
 void FrameWindowTest::menuStatusTexts() {

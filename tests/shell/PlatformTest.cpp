@@ -4,6 +4,7 @@
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
 #include "shell/platform/OutsidePrograms.h"
+#include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
@@ -69,6 +70,7 @@ private slots:
     void messageBoxReturnsTheButtonPressed_data();
     void messageBoxReturnsTheButtonPressed();
     void spinButtonStaysInRangeAndSignalsUserSteps();
+    void pictureButtonsActUnlessTheyAreOnlyPictures();
 };
 
 void PlatformTest::companionLinkBringsTheRunningOneForward() {
@@ -207,6 +209,34 @@ void PlatformTest::spinButtonStaysInRangeAndSignalsUserSteps() {
     QCOMPARE(changed[0][0].toInt(), 9);
     QTest::keyClick(&spin, Qt::Key_Up);
     QCOMPARE(spin.position(), 10);
+}
+
+void PlatformTest::pictureButtonsActUnlessTheyAreOnlyPictures() {
+    QTemporaryDir folder;
+    QFile picture(folder.filePath("button.svg"));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"22\">"
+                  "<rect width=\"24\" height=\"22\" fill=\"#c0c0c0\"/></svg>");
+    picture.close();
+
+    // The picture gives the size; a missing pressed picture falls back to the normal one.
+    PictureButton button(picture.fileName(), folder.filePath("missing.svg"));
+    QCOMPARE(button.sizeHint(), QSize(24, 22));
+    button.resize(button.sizeHint());
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(!button.grab().isNull());
+
+    button.setPictureOnly(true);
+    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QVERIFY(button.testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // Without any picture it still draws its text rather than nothing.
+    PictureButton plain(folder.filePath("none.svg"));
+    plain.setText("&OK");
+    QVERIFY(plain.sizeHint().width() > 16);
+    QVERIFY(!plain.grab().isNull());
 }
 
 QTEST_MAIN(PlatformTest)
