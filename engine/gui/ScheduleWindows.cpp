@@ -2,6 +2,8 @@
 
 #include "engine/SchedulePanel.h"
 #include "engine/gui/ScheduleWindow.h"
+#include "shell/gui/DialogPlacement.h"
+#include "shell/gui/FrameClient.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/MessageBox.h"
 
@@ -23,7 +25,7 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     ScheduleHost host;
     host.ShowStatusText = [&frame](int number) { frame.showStatusText(number); };
     host.ShowHelpTopic = [&frame](int topic) { frame.showHelpTopic(topic); };
-    host.CenterDialog = [&frame](QWidget* dialog) { frame.centerDialog(dialog); };
+    host.CenterDialog = [&frame](QWidget* dialog) { CenterDialog(*dialog, *frame.client()); };
     host.ScheduleClosed = [&frame](const QWidget* window) {
         frame.children().scheduleClosed(qobject_cast<const QMdiSubWindow*>(window));
     };
