@@ -306,8 +306,10 @@ void ScheduleWindowTest::numberingAcrossOpenAndClosedWindows() {
     f.frame->children().windows().at(2)->close();
     QVERIFY(f.open());
     QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
-    // Closing an older one does not hand out a number still in use.
+    // Closing an older one does not hand out a number still in use, and leaves no newest
+    // schedule window behind.
     f.frame->children().windows().at(0)->close();
+    QVERIFY(f.frame->children().NewestSchedule.isNull());
     QVERIFY(f.open());
     QCOMPARE(f.titles(), (QStringList{"Schedule(2)", "Schedule(3)", "Schedule(4)"}));
     QVERIFY(!f.frame->children().NewestSchedule.isNull());
