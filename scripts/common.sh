@@ -5,7 +5,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
 # Build and test dependencies; the desktop programs' come in with qt6-base-dev.
-PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev fonts-liberation)
+PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+          fonts-liberation)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -3,7 +3,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace quorvane {
+namespace {
+
+// The number in a schedule window's title, kept on the window.
+constexpr const char* ScheduleNumberProperty = "scheduleNumber";
+
+} // namespace
 
 ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), m_area(area) {}
 
@@ -39,16 +47,21 @@ QMdiSubWindow* ChildWindows::openSchedule(const Factory& factory, QSize size) {
     if (!contents) {
         return nullptr;
     }
-    const QString title = QStringLiteral("Schedule(%1)").arg(m_scheduleNumber);
-    ++m_scheduleNumber;
-    NewestSchedule = addChild(contents, title, size);
+    const int number = m_scheduleNumber++;
+    NewestSchedule = addChild(contents, QStringLiteral("Schedule(%1)").arg(number), size);
+    NewestSchedule->setProperty(ScheduleNumberProperty, number);
     return NewestSchedule;
 }
 
-void ChildWindows::scheduleClosed() {
-    if (m_scheduleNumber > 1) {
-        --m_scheduleNumber;
+void ChildWindows::scheduleClosed(const QMdiSubWindow* closing) {
+    int highest = 0;
+    for (const QMdiSubWindow* child : m_area.subWindowList()) {
+        if (child != closing) {
+            highest = std::max(highest, child->property(ScheduleNumberProperty).toInt());
+        }
     }
+    m_scheduleNumber = highest + 1;
+    NewestSchedule = nullptr;
 }
 
 void ChildWindows::closeAll() {

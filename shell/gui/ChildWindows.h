@@ -35,8 +35,10 @@ public:
     // Always a new window titled "Schedule(n)", n counting up from 1.
     QMdiSubWindow* openSchedule(const Factory& factory, QSize size);
     int scheduleNumber() const { return m_scheduleNumber; }
-    // A schedule window that closes on its own gives its number back.
-    void scheduleClosed();
+    // Schedule window `closing` closes on its own: the next one is numbered after the highest
+    // number still open (a plain count-down would repeat the number of an open window when an
+    // older one closes first), and there is no newest schedule window any more.
+    void scheduleClosed(const QMdiSubWindow* closing);
 
     // Destroys every child without asking it (they get no close event) and starts the
     // schedule numbers again at 1.

@@ -3,6 +3,7 @@
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
+#include "engine/gui/ScheduleWindows.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
@@ -57,6 +58,7 @@ int RunQuorva(int argc, char** argv) {
     ShowStartUpPicture(frame);
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
+    InstallScheduleWindows(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
 

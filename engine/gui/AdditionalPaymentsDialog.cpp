@@ -1,0 +1,38 @@
+#include "engine/gui/AdditionalPaymentsDialog.h"
+
+#include "engine/AdditionalPayment.h"
+#include "engine/gui/AnalysisDialogLayout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace quorvane {
+
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan,
+                                                   const ScheduleHost& host, QWidget* parent)
+    : QDialog(parent), m_loan(loan), m_amount(new QLineEdit), m_duration(new QLabel),
+      m_saved(new QLabel) {
+    setObjectName("ADDPAY");
+    setWindowTitle(QStringLiteral("Additional Payments"));
+    m_amount->setObjectName("459");
+    // Only the first nine characters count, so the field takes no more.
+    m_amount->setMaxLength(9);
+    m_duration->setObjectName("457");
+    m_saved->setObjectName("458");
+    LayOutAnalysisDialog(*this, {{"Additional payment amount:", m_amount},
+                                 {"New duration:", m_duration},
+                                 {"Interest saved:", m_saved}});
+    connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::showEffect);
+    showEffect();
+    host.center(this);
+    host.statusText(StatusText);
+}
+
+void AdditionalPaymentsDialog::showEffect() {
+    const AdditionalPaymentEffect effect =
+        ShowAdditionalPaymentEffect(m_loan, m_amount->text().toStdString());
+    m_duration->setText(QString::fromStdString(effect.DurationText));
+    m_saved->setText(QString::fromStdString(effect.SavedText));
+}
+
+} // namespace quorvane

@@ -1,0 +1,33 @@
+// Additional Payments ("ADDPAY"): the new duration and the interest saved when a fixed extra
+// amount goes with every payment of the panel's loan, recomputed by the core on every change
+// of the amount field. Closes with OK; it changes nothing outside itself.
+#pragma once
+
+#include "engine/PanelLoan.h"
+#include "engine/gui/ScheduleHost.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+namespace quorvane {
+
+class AdditionalPaymentsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int StatusText = 37;
+
+    AdditionalPaymentsDialog(const PanelLoan& loan, const ScheduleHost& host,
+                             QWidget* parent = nullptr);
+
+private:
+    void showEffect();
+
+    PanelLoan m_loan;
+    QLineEdit* m_amount;
+    QLabel* m_duration;
+    QLabel* m_saved;
+};
+
+} // namespace quorvane

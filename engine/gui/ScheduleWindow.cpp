@@ -1,0 +1,54 @@
+#include "engine/gui/ScheduleWindow.h"
+
+#include "engine/gui/SchedulePanelView.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace quorvane {
+
+ScheduleWindow::ScheduleWindow(const SchedulePanelContent& content, ScheduleHost host,
+                               QWidget* parent)
+    : QWidget(parent), m_host(std::move(host)), m_panel(new SchedulePanelView(content, m_host)) {
+    setObjectName("AMTAB");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panel);
+    setFocusProxy(m_panel);
+    m_host.statusText(StatusText);
+}
+
+bool ScheduleWindow::event(QEvent* event) {
+    // F1 inside the window is its own help, not the frame's shortcut to the contents; taking
+    // the shortcut check lets the key arrive as a key press.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Queued, so the help window opens once the key has been dealt with.
+    QMetaObject::invokeMethod(
+        this, [this] { m_host.helpTopic(HelpTopic); }, Qt::QueuedConnection);
+}
+
+void ScheduleWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_host.statusText(StatusText);
+}
+
+void ScheduleWindow::closeEvent(QCloseEvent* event) {
+    m_host.closed(parentWidget());
+    m_host.statusText(StatusBlank);
+    event->accept();
+}
+
+} // namespace quorvane

@@ -1,0 +1,38 @@
+// The Amortization Schedule window ("AMTAB"): the contents of one "Schedule(n)" MDI window,
+// holding the schedule panel. It owns the window's status texts, its help topic (F1 anywhere
+// in it) and what its closing tells the frame; the figures are the panel's, filled once.
+#pragma once
+
+#include "engine/SchedulePanel.h"
+#include "engine/gui/ScheduleHost.h"
+
+#include <QWidget>
+
+namespace quorvane {
+
+class SchedulePanelView;
+
+class ScheduleWindow final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int HelpTopic = 17000;
+    static constexpr int StatusText = 28;
+    static constexpr int StatusBlank = 22;
+
+    ScheduleWindow(const SchedulePanelContent& content, ScheduleHost host,
+                   QWidget* parent = nullptr);
+
+    SchedulePanelView* panel() const { return m_panel; }
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScheduleHost m_host;
+    SchedulePanelView* m_panel;
+};
+
+} // namespace quorvane

@@ -1,0 +1,508 @@
+// Opens schedule windows through the frame's Schedule command, offscreen: the panel against the
+// core's figures, the columns against the headings, the two dialogs typed into key by key, the
+// Rule-of-78 refusal, status texts, help and the windows' numbering.
+#include "engine/AdditionalPayment.h"
+#include "engine/LoanRecord.h"
+#include "engine/MoneyFormat.h"
+#include "engine/PaymentEngine.h"
+#include "engine/RemainingBalance.h"
+#include "engine/SchedulePanel.h"
+#include "engine/gui/ScheduleBox.h"
+#include "engine/gui/SchedulePanelView.h"
+#include "engine/gui/ScheduleWindow.h"
+#include "engine/gui/ScheduleWindows.h"
+#include "shell/gui/FrameWindow.h"
+#include "shell/gui/StatusLine.h"
+#include "shell/platform/HelpViewer.h"
+#include "tests/shell/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextDocumentLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A frame with the schedule windows plugged in, over a loan of its own.
+struct Fixture {
+    Fixture() {
+        frame = std::make_unique<FrameWindow>(loan);
+        InstallScheduleWindows(*frame, loan);
+        frame->resize(900, 700);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    ScheduleWindow* open() {
+        frame->runCommand(3150);
+        QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
+        return child ? qobject_cast<ScheduleWindow*>(child->widget()) : nullptr;
+    }
+    QString status() const { return frame->statusLine()->text(); }
+    QStringList titles() const {
+        QStringList list;
+        for (QMdiSubWindow* child : frame->children().windows()) {
+            list << child->windowTitle();
+        }
+        return list;
+    }
+
+    PrivateConfig config;
+    LoanRecord loan;
+    std::unique_ptr<FrameWindow> frame;
+};
+
+template <class T> T* Find(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromUtf8(name));
+}
+
+// Runs `open`, which shows a modal dialog, calls `use` with that dialog once it shows, then
+// presses its OK button.
+void WithModalDialog(const std::function<void()>& open, const std::function<void(QDialog&)>& use) {
+    bool used = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || used) {
+            return;
+        }
+        used = true;
+        use(*dialog);
+        Find<QPushButton>(dialog, "1")->click();
+    });
+    poll.start(10);
+    open();
+    QVERIFY(used);
+}
+
+QString Plain(const std::string& coreText) {
+    return QString::fromStdString(coreText).replace("\r\n", "\n");
+}
+
+struct LoanCase {
+    double Amount = 100000.00;
+    const char* Rate = "10.25";
+    int NumPay = 12;
+    int Years = 30;
+    int Months = 0;
+    int Stmnth = 0;
+    int Enmnth = 11;
+    int Balloon = 0;
+};
+
+void Apply(LoanRecord& loan, const LoanCase& c) {
+    loan.Amount = c.Amount;
+    loan.AmountText = QByteArray::number(c.Amount, 'f', 2).toStdString();
+    loan.IntrateText = c.Rate;
+    loan.Intrate = QByteArray(c.Rate).toDouble();
+    loan.NumPay = c.NumPay;
+    loan.Years = c.Years;
+    loan.Months = c.Months;
+    loan.Stmnth = c.Stmnth;
+    loan.Enmnth = c.Enmnth;
+    loan.Balloon = c.Balloon;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoanCase)
+
+class ScheduleWindowTest final : public QObject {
+    Q_OBJECT
+private slots:
+    void panelShowsTheCoresFigures_data();
+    void panelShowsTheCoresFigures();
+    void columnsLineUpUnderTheirHeadings_data();
+    void columnsLineUpUnderTheirHeadings();
+    void panelColours();
+    void numberingAcrossOpenAndClosedWindows();
+    void statusTextsAndHelp();
+    void loanThatCannotBeScheduledOpensNothing();
+    void largerPaymentsRecomputesOnEveryKeystroke();
+    void largerPaymentsRefusesRuleOf78();
+    void remainingBalanceRecomputesOnEveryKeystroke();
+    void dialogsWorkOnTheLoanThePanelShows();
+};
+
+void ScheduleWindowTest::panelShowsTheCoresFigures_data() {
+    QTest::addColumn<LoanCase>("loan");
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QString>("tail");
+    const QString total = "\n\n\n\t\t       Total Interest Paid: $ ";
+    QTest::newRow("default loan")
+        << LoanCase{} << " January        \t  41.94\t\t 854.17\t\t99,958.06\n"
+        << " December       \t 880.04\t\t   7.52\t\t   0.00\n\n"
+           "\t\t       Interest paid for 2021: $  573.20" + total + "222,591.05";
+    // The balloon row pays what payment 59 left and ends the schedule.
+    QTest::newRow("balloon 60")
+        << LoanCase{.Balloon = 60} << " January        \t  41.94"
+        << " December       \t 96800.19\t\t 826.84\t\t   0.00\n\n"
+           "\t\t       Interest paid for 1996: $ 9,959.74" + total + "50,497.52";
+    QTest::newRow("year end January")
+        << LoanCase{.Enmnth = 0}
+        << " January        \t  41.94\t\t 854.17\t\t99,958.06\n\n"
+           "\t\t       Interest paid for 1992: $  854.17\n\n February "
+        << "\t\t       Interest paid for 2021: $  486.31" + total + "222,591.05";
+    QTest::newRow("semi-monthly from March")
+        << LoanCase{.NumPay = 24, .Stmnth = 2}
+        << " March          \t  20.82\t\t 427.09\t\t99,979.18\n March          \t"
+        << total + "222,509.50";
+    QTest::newRow("quarterly from May")
+        << LoanCase{.NumPay = 4, .Stmnth = 4} << " Second         \t 129.25"
+        << total + "223,006.84";
+    // One subtotal for all the years, then the total.
+    QTest::newRow("annual") << LoanCase{.NumPay = 1}
+                            << " 1992           \t 579.78\t\t10250.00\t\t99,420.22\n 1993 "
+                            << "\t\t       Interest paid for 2021: $ 224,893.98" + total +
+                                   "224,893.98";
+}
+
+void ScheduleWindowTest::panelShowsTheCoresFigures() {
+    QFETCH(LoanCase, loan);
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    Fixture f;
+    Apply(f.loan, loan);
+    LoanRecord copy = f.loan;
+    const SchedulePanelContent core = FillSchedulePanel(copy);
+    QVERIFY(core.Problem.empty());
+
+    ScheduleWindow* window = f.open();
+    QVERIFY(window);
+    const QString text = window->panel()->box()->toPlainText();
+    QCOMPARE(text, Plain(core.Text));
+    QVERIFY2(text.startsWith(head), qPrintable(text.left(120)));
+    QVERIFY2(text.endsWith(tail), qPrintable(text.right(120)));
+
+    // Each summary field shows the core's value, and its label names it.
+    for (const PanelField& field : core.Fields) {
+        auto* value = Find<QLabel>(window, QByteArray::number(field.Id).constData());
+        QVERIFY(value);
+        QCOMPARE(value->text(), QString::fromStdString(field.Value));
+        const auto labels = window->findChildren<QLabel*>();
+        const auto buddy = std::find_if(labels.begin(), labels.end(),
+                                        [value](QLabel* l) { return l->buddy() == value; });
+        QVERIFY(buddy != labels.end());
+        QCOMPARE((*buddy)->text(), QString::fromUtf8(field.Label));
+    }
+    QCOMPARE(window->objectName(), QString("AMTAB"));
+    QCOMPARE(window->panel()->objectName(), QString("STARTTAB"));
+    for (const char* id : {"401", "320", "321", "325", "105", "106"}) {
+        QVERIFY2(Find<QWidget>(window, id), id);
+    }
+}
+
+void ScheduleWindowTest::columnsLineUpUnderTheirHeadings_data() {
+    QTest::addColumn<LoanCase>("loan");
+    QTest::addColumn<bool>("fitsFirstSize");
+    QTest::newRow("default loan") << LoanCase{} << true;
+    // The longest term with the largest amount and rate the loan dialogs take.
+    QTest::newRow("longest and largest")
+        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35,
+                    .Months = 11}
+        << true;
+    // An annual loan whose balloon falls due at once: the widest principal and interest.
+    QTest::newRow("largest balloon") << LoanCase{.Amount = 99999999.99, .Rate = "20.00",
+                                                 .NumPay = 1, .Years = 2, .Balloon = 1}
+                                     << true;
+    // Only a hand-edited file holds such an amount; the columns widen for it.
+    QTest::newRow("beyond the dialogs") << LoanCase{.Amount = 123456789012.34} << false;
+}
+
+void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
+    QFETCH(LoanCase, loan);
+    QFETCH(bool, fitsFirstSize);
+    Fixture f;
+    Apply(f.loan, loan);
+    ScheduleWindow* window = f.open();
+    QVERIFY(window);
+    ScheduleBox* box = window->panel()->box();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+    QVERIFY(layout);
+
+    // Every payment row ends its principal, interest and balance on the column's end.
+    int rows = 0;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+        const QStringList fields = block.text().split('\t');
+        if (fields.size() != 6) {
+            continue;
+        }
+        ++rows;
+        layout->ensureBlockLayout(block);
+        const QTextLine line = block.layout()->lineAt(0);
+        QCOMPARE(block.layout()->lineCount(), 1);
+        const int ends[] = {static_cast<int>(fields[0].size() + 1 + fields[1].size()),
+                            static_cast<int>(block.text().lastIndexOf('\t') - 1),
+                            static_cast<int>(block.text().size())};
+        for (int c = 0; c < 3; ++c) {
+            const qreal x = line.cursorToX(ends[c]) - line.x();
+            QVERIFY2(qAbs(x - box->columnEndInText(static_cast<ScheduleBox::Column>(c))) < 0.5,
+                     qPrintable(QString("%1 column %2 ends at %3").arg(block.text()).arg(c).arg(x)));
+        }
+    }
+    QVERIFY(rows > 0);
+
+    // The headings end where the columns end, and nothing overlaps the next column.
+    QTest::qWait(0);
+    for (int c = 0; c < 3; ++c) {
+        QLabel* heading = window->panel()->heading(c);
+        const QPoint end = heading->mapTo(window, QPoint(heading->width(), 0));
+        const QPoint column =
+            box->mapTo(window, QPoint(box->columnEnd(static_cast<ScheduleBox::Column>(c)), 0));
+        QVERIFY2(qAbs(end.x() - column.x()) <= 1, qPrintable(heading->text()));
+    }
+    QVERIFY(box->columnEndInText(ScheduleBox::Interest) >
+            box->columnEndInText(ScheduleBox::Principal));
+
+    // In the window's first size every label shows whole and no line needs a sideways scroll.
+    if (fitsFirstSize) {
+        QCOMPARE(window->parentWidget()->size(), FrameWindow::ScheduleSize);
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                     qPrintable(label->text()));
+        }
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+void ScheduleWindowTest::panelColours() {
+    Fixture f;
+    ScheduleWindow* window = f.open();
+    QWidget* box = Find<QWidget>(window, "401");
+    for (QWidget* control : {box, static_cast<QWidget*>(Find<QLabel>(window, "420")),
+                             static_cast<QWidget*>(window->panel()->heading(0))}) {
+        control->ensurePolished();
+        const QPalette::ColorRole text =
+            control == box ? QPalette::Text : control->foregroundRole();
+        const QPalette::ColorRole back = control == box ? QPalette::Base : QPalette::Window;
+        QCOMPARE(control->palette().color(text), QColor(0, 0, 255));
+        QCOMPARE(control->palette().color(back), QColor(255, 255, 255));
+    }
+}
+
+void ScheduleWindowTest::numberingAcrossOpenAndClosedWindows() {
+    Fixture f;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.open());
+    }
+    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
+
+    // Closing the newest gives its number back.
+    f.frame->children().windows().at(2)->close();
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
+    // Closing an older one does not hand out a number still in use, and leaves no newest
+    // schedule window behind.
+    f.frame->children().windows().at(0)->close();
+    QVERIFY(f.frame->children().NewestSchedule.isNull());
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), (QStringList{"Schedule(2)", "Schedule(3)", "Schedule(4)"}));
+    QVERIFY(!f.frame->children().NewestSchedule.isNull());
+
+    f.frame->runCommand(6200);
+    QVERIFY(f.titles().isEmpty());
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+void ScheduleWindowTest::statusTextsAndHelp() {
+    Fixture f;
+    const QString scrollText = "Use the scroll bar to view any part of the amortization";
+    ScheduleWindow* first = f.open();
+    QCOMPARE(f.status(), scrollText);
+    ScheduleWindow* second = f.open();
+    QCOMPARE(f.status(), scrollText);
+
+    // Switching between schedule windows keeps the text; closing one clears it, and the
+    // window that takes its place shows it again.
+    f.frame->mdiArea()->activatePreviousSubWindow();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
+    QCOMPARE(f.status(), scrollText);
+    f.frame->mdiArea()->activatePreviousSubWindow();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), second);
+    f.frame->statusLine()->showStatusText(22);
+    second->parentWidget()->close();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
+    QCOMPARE(f.status(), scrollText);
+    // A window that is not a schedule window clears the line when it takes over.
+    auto* other = f.frame->mdiArea()->addSubWindow(new QLabel("other"));
+    other->show();
+    f.frame->mdiArea()->setActiveSubWindow(other);
+    QCOMPARE(f.status(), QString(" "));
+    delete other;
+
+    // F1 on the box or a button opens the window's topic, not the frame's contents.
+    for (const char* id : {"401", "321"}) {
+        QWidget* control = Find<QWidget>(first, id);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1);
+        QTRY_VERIFY(f.frame->helpViewer());
+        QTRY_COMPARE(f.frame->helpViewer()->shownTopic(), 17000);
+        f.frame->helpViewer()->showContents();
+    }
+
+    f.frame->mdiArea()->activeSubWindow()->close();
+    QCOMPARE(f.status(), QString(" "));
+
+    // With the status line hidden the windows leave it alone.
+    f.frame->runCommand(3300);
+    f.frame->statusLine()->showStatusText(22);
+    f.open();
+    QCOMPARE(f.status(), QString(" "));
+}
+
+void ScheduleWindowTest::loanThatCannotBeScheduledOpensNothing() {
+    Fixture f;
+    f.loan.NumPay = 7; // only a hand-edited file holds this
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QVERIFY(!f.open());
+    QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
+    QVERIFY(f.titles().isEmpty());
+    f.loan.NumPay = 12;
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {
+    Fixture f;
+    ScheduleWindow* window = f.open();
+    const PanelLoan loan = window->panel()->loan();
+    WithModalDialog([&] { Find<QPushButton>(window, "320")->click(); }, [&](QDialog& dialog) {
+        QCOMPARE(dialog.objectName(), QString("ADDPAY"));
+        QCOMPARE(dialog.windowTitle(), QString("Additional Payments"));
+        QCOMPARE(f.status(), QString("Affect Of Additional Payments"));
+        const QPoint centre = f.frame->centralWidget()->mapToGlobal(
+            f.frame->centralWidget()->rect().center());
+        // Within the few pixels of a window frame whose size is unknown before it shows.
+        QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 6);
+
+        auto* field = Find<QLineEdit>(&dialog, "459");
+        auto* duration = Find<QLabel>(&dialog, "457");
+        auto* saved = Find<QLabel>(&dialog, "458");
+        // An empty field is no extra payment at all.
+        QCOMPARE(duration->text(), QString("360"));
+        QCOMPARE(saved->text(), QString("$    0.00"));
+        // Digit by digit, each keystroke brings both answers up to date.
+        QString typed;
+        for (const QChar key : QString("100")) {
+            QTest::keyClick(field, key.toLatin1());
+            typed += key;
+            const AdditionalPaymentEffect expected =
+                ShowAdditionalPaymentEffect(loan, typed.toStdString());
+            QCOMPARE(duration->text(), QString::fromStdString(expected.DurationText));
+            QCOMPARE(saved->text(), QString::fromStdString(expected.SavedText));
+        }
+        QCOMPARE(duration->text(), QString("230"));
+        QCOMPARE(saved->text(), QString("$ 94,396.47"));
+
+        const struct {
+            const char* typed;
+            const char* duration;
+            const char* saved;
+        } cases[] = {
+            {"0", "360", "$    0.00"},
+            {"100000", " 01", "$ 221,736.88"},
+            {"", "360", "$    0.00"},
+        };
+        for (const auto& c : cases) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, c.typed);
+            QCOMPARE(duration->text(), QString(c.duration));
+            QCOMPARE(saved->text(), QString(c.saved));
+        }
+        // Too little to cover the interest: the term runs out and the saving is negative.
+        QTest::keyClicks(field, "-50");
+        QCOMPARE(duration->text(), QString("360"));
+        QVERIFY(saved->text().startsWith("$ -"));
+        // Only nine characters count, and the field takes no more.
+        field->clear();
+        QTest::keyClicks(field, "1234567890");
+        QCOMPARE(field->text(), QString("123456789"));
+    });
+}
+
+void ScheduleWindowTest::largerPaymentsRefusesRuleOf78() {
+    Fixture f;
+    f.loan.Intsw = SwitchNo;
+    ScheduleWindow* window = f.open();
+    BoxAnswerer answerer({QMessageBox::Ok});
+    Find<QPushButton>(window, "320")->click();
+    QCOMPARE(answerer.Texts, QStringList{"Use for simple interest loans only."});
+    QCOMPARE(answerer.Captions, QStringList{"Additional Payment"});
+    QVERIFY(!window->findChild<QDialog*>("ADDPAY"));
+
+    // Remaining Balance serves a Rule-of-78 loan with its own balances.
+    const PanelLoan loan = window->panel()->loan();
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
+        QTest::keyClicks(Find<QLineEdit>(&dialog, "460"), "12");
+        QCOMPARE(Find<QLabel>(&dialog, "461")->text(),
+                 QString::fromStdString(RemainingBalanceAfter(loan, "12").Text));
+        QVERIFY(RemainingBalanceAfter(loan, "12").Text !=
+                RemainingBalanceAfter(PanelLoanOf(LoanRecord{}), "12").Text);
+    });
+}
+
+void ScheduleWindowTest::remainingBalanceRecomputesOnEveryKeystroke() {
+    Fixture f;
+    ScheduleWindow* window = f.open();
+    LoanRecord computed = f.loan;
+    ComputeLoanSchedule(computed);
+    const QString lastBalance = "$ " + QString::fromStdString(FormatMoney(computed.Schedule[360].Balance));
+
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
+        QCOMPARE(dialog.objectName(), QString("REMBAL"));
+        QCOMPARE(dialog.windowTitle(), QString("Remaining Balance"));
+        QCOMPARE(f.status(), QString("Remaining Balance After Selected Payment"));
+        auto* field = Find<QLineEdit>(&dialog, "460");
+        auto* balance = Find<QLabel>(&dialog, "461");
+        QCOMPARE(field->objectName(), QString("460"));
+
+        QTest::keyClick(field, '0');
+        QCOMPARE(balance->text(), QString("$ 100,000.00"));
+        field->clear();
+        QTest::keyClick(field, '3');
+        QCOMPARE(balance->text(), QString("$ 99,873.10"));
+        QTest::keyClick(field, '6');
+        QCOMPARE(balance->text(),
+                 "$ " + QString::fromStdString(FormatMoney(computed.Schedule[36].Balance)));
+        QTest::keyClick(field, '0');
+        QCOMPARE(balance->text(), lastBalance);
+        // Past the last payment the loan stays where the last payment left it.
+        QTest::keyClick(field, '9');
+        QCOMPARE(balance->text(), lastBalance);
+    });
+}
+
+void ScheduleWindowTest::dialogsWorkOnTheLoanThePanelShows() {
+    Fixture f;
+    ScheduleWindow* window = f.open();
+    // The loan changes after the window opened; the window and its dialogs keep the old one.
+    Apply(f.loan, LoanCase{.Amount = 50000.00, .Rate = "8.00", .Years = 15});
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
+        QTest::keyClick(Find<QLineEdit>(&dialog, "460"), '0');
+        QCOMPARE(Find<QLabel>(&dialog, "461")->text(), QString("$ 100,000.00"));
+    });
+    WithModalDialog([&] { Find<QPushButton>(window, "320")->click(); }, [&](QDialog& dialog) {
+        QTest::keyClicks(Find<QLineEdit>(&dialog, "459"), "100");
+        QCOMPARE(Find<QLabel>(&dialog, "457")->text(), QString("230"));
+    });
+}
+
+QTEST_MAIN(ScheduleWindowTest)
+#include "ScheduleWindowTest.moc"
