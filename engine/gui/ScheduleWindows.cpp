@@ -2,6 +2,7 @@
 
 #include "engine/SchedulePanel.h"
 #include "engine/gui/ScheduleWindow.h"
+#include "resources/QuorvaCommands.h"
 #include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/FrameWindow.h"
@@ -12,8 +13,6 @@
 
 namespace quorvane {
 namespace {
-
-constexpr int CmdSchedule = 3150;
 
 bool IsSchedule(const QMdiSubWindow* window) {
     return window && qobject_cast<const ScheduleWindow*>(window->widget());
@@ -44,8 +43,7 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     // another window, or to none, the line is cleared. The frame's own destructor ends this
     // connection before the windows go.
     QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
-                     [&frame, previous = QPointer<QMdiSubWindow>()](
-                         QMdiSubWindow* window) mutable {
+                     [&frame, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
                          if (IsSchedule(window)) {
                              frame.showStatusText(ScheduleWindow::StatusText);
                          } else if (IsSchedule(previous)) {

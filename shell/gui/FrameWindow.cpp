@@ -1,6 +1,7 @@
 #include "shell/gui/FrameWindow.h"
 
 #include "engine/LoanRecord.h"
+#include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameClient.h"
@@ -27,35 +28,6 @@
 
 namespace quorvane {
 namespace {
-
-// Command numbers the frame refers to by name.
-enum Command : int {
-    CmdOpen = 1050,
-    CmdSave = 1100,
-    CmdSaveAs = 1150,
-    CmdPrint = 1200,
-    CmdPrintSetup = 1250,
-    CmdExport = 1300,
-    CmdExit = 1350,
-    CmdEditVariables = 2050,
-    CmdParameters = 2100,
-    CmdPaymentTable = 3050,
-    CmdMortgageTable = 3100,
-    CmdSchedule = 3150,
-    CmdPcStatus = 3200,
-    CmdToolBar = 3250,
-    CmdStatusBar = 3300,
-    CmdCalculator = 4050,
-    CmdCompanion = 4100,
-    CmdHelpOnHelpIndex = 5000,
-    CmdHelpForHelp = 5050,
-    CmdHelpIndex = 5100,
-    CmdAbout = 5150,
-    CmdTile = 6050,
-    CmdCascade = 6100,
-    CmdArrangeIcons = 6150,
-    CmdCloseAll = 6200,
-};
 
 constexpr int StatusBlank = 22;
 constexpr int StatusCalculator = 33;

@@ -2,14 +2,13 @@
 
 #include "input/gui/EditVariablesDialog.h"
 #include "input/gui/ParametersDialog.h"
+#include "resources/QuorvaCommands.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/NoteWindow.h"
 
 namespace quorvane {
 namespace {
 
-constexpr int CmdEditVariables = 2050;
-constexpr int CmdParameters = 2100;
 constexpr int ConflictTitle = 800;
 constexpr int ConflictText = 801;
 

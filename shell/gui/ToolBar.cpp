@@ -1,5 +1,6 @@
 #include "shell/gui/ToolBar.h"
 
+#include "resources/QuorvaCommands.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/PictureButton.h"
 
@@ -13,13 +14,14 @@ namespace quorvane {
 namespace {
 
 constexpr int CaptionControl = 303;
-constexpr int HelpIndexCommand = 5100;
 constexpr int ButtonTop = 2;
 // The sunken frame around the caption: x 5 and 82 wide in dialog units, as high as a button.
 constexpr int CaptionFrameX = 5;
 constexpr int CaptionFrameWidth = 82;
 
-QString Picture(int number) { return QStringLiteral(":/pictures/toolbar/%1.svg").arg(number); }
+QString Picture(int number) {
+    return QStringLiteral(":/pictures/toolbar/%1.svg").arg(number);
+}
 
 // "Save &As..." becomes "Save As": the button's tool tip and accessible name.
 QString PlainText(QString menuText) {
@@ -33,8 +35,8 @@ QString PlainText(QString menuText) {
 } // namespace
 
 ToolBar::ToolBar(FrameWindow& frame, QWidget* parent)
-    : QWidget(parent), m_frame(frame), m_caption(new PictureButton(Picture(CaptionControl + 1000),
-                                                                  {}, {}, this)) {
+    : QWidget(parent), m_frame(frame),
+      m_caption(new PictureButton(Picture(CaptionControl + 1000), {}, {}, this)) {
     setObjectName("RIBBON");
     setFixedHeight(Height);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,12 +46,14 @@ ToolBar::ToolBar(FrameWindow& frame, QWidget* parent)
     m_caption->setObjectName(QString::number(CaptionControl));
     m_caption->setPictureOnly(true);
     m_caption->setAccessibleName(QStringLiteral("Quorvane"));
-    m_caption->setGeometry(QRect(QPoint(), CaptionSize).translated(
-        m_captionFrame.center() - QRect(QPoint(), CaptionSize).center()));
+    m_caption->setGeometry(
+        QRect(QPoint(), CaptionSize)
+            .translated(m_captionFrame.center() - QRect(QPoint(), CaptionSize).center()));
 
     for (const Button& entry : Buttons) {
-        auto* button = new PictureButton(Picture(entry.Control + 1000), Picture(entry.Control + 3000),
-                                         Picture(entry.Control + 5000), this);
+        auto* button =
+            new PictureButton(Picture(entry.Control + 1000), Picture(entry.Control + 3000),
+                              Picture(entry.Control + 5000), this);
         button->setObjectName(QString::number(entry.Control));
         button->setGeometry(QRect(QPoint(PixelsFromDialogUnits(entry.X), ButtonTop), ButtonSize));
         // As in a dialog, a click gives the button the focus (and its focused look), but Tab
@@ -87,13 +91,15 @@ bool ToolBar::event(QEvent* event) {
 
 void ToolBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        m_frame.runCommand(HelpIndexCommand);
+        m_frame.runCommand(CmdHelpIndex);
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void ToolBar::closeEvent(QCloseEvent* event) { event->ignore(); }
+void ToolBar::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 void ToolBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
