@@ -12,7 +12,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& words,
             continue;
         }
         const auto equals = word.find('=');
-        const std::string name = word.substr(2, equals == std::string::npos ? word.npos : equals - 2);
+        const std::string name =
+            word.substr(2, equals == std::string::npos ? word.npos : equals - 2);
         if (valued.count(name) != 0) {
             if (equals != std::string::npos) {
                 m_options.emplace(name, word.substr(equals + 1));
@@ -39,6 +40,8 @@ std::vector<std::string> CommandLine::Values(const std::string& option) const {
     return values;
 }
 
-bool CommandLine::Has(const std::string& option) const { return m_options.count(option) != 0; }
+bool CommandLine::Has(const std::string& option) const {
+    return m_options.count(option) != 0;
+}
 
 } // namespace quorvane::cli

@@ -11,7 +11,7 @@
 namespace quorvane::cli {
 
 class CommandLine final {
-public:
+  public:
     // `valued` names the options that take a value; any other "--name" is a flag. Returns an
     // empty text or what is wrong with the words.
     std::string Parse(const std::vector<std::string>& words, const std::set<std::string>& valued,
@@ -21,7 +21,7 @@ public:
     std::vector<std::string> Values(const std::string& option) const;
     bool Has(const std::string& option) const;
 
-private:
+  private:
     std::vector<std::string> m_positional;
     std::multimap<std::string, std::string> m_options;
 };

@@ -44,7 +44,8 @@ std::string ApplySetting(const std::string& setting, const std::string& section,
     if (key == nullptr) {
         return "unknown key \"" + name + "\" (keys are those of a parameter file, such as Amount)";
     }
-    const bool decimal = key->Text == &LoanRecord::AmountText || key->Text == &LoanRecord::IntrateText;
+    const bool decimal =
+        key->Text == &LoanRecord::AmountText || key->Text == &LoanRecord::IntrateText;
     if ((key->Number != nullptr || decimal) && !IsWholeNumber(value, decimal)) {
         return std::string("bad value for ") + key->Name + ": \"" + value + "\" is not a number";
     }

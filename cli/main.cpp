@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         const std::vector<std::string> words(argv + 2, argv + argc);
         for (const std::string& word : words) {
             if (word == "--help") {
-                std::cout << "Usage: quorva-cli " << command.Usage << "\n\n" << command.Help << '\n';
+                std::cout << "Usage: quorva-cli " << command.Usage << "\n\n"
+                          << command.Help << '\n';
                 return 0;
             }
         }

@@ -13,11 +13,19 @@ namespace {
 constexpr std::array<int, 12> MonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // Floor division and remainder, so dates before the century's start still decode.
-int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int FloorMod(int a, int b) { return a - FloorDiv(a, b) * b; }
+int FloorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+int FloorMod(int a, int b) {
+    return a - FloorDiv(a, b) * b;
+}
 
-bool IsLeapYear(int year) { return FloorMod(year, 4) == 0; }
-int YearLength(int year) { return IsLeapYear(year) ? 366 : 365; }
+bool IsLeapYear(int year) {
+    return FloorMod(year, 4) == 0;
+}
+int YearLength(int year) {
+    return IsLeapYear(year) ? 366 : 365;
+}
 
 int MonthLength(int month, int year) {
     return month == 1 && IsLeapYear(year) ? 29 : MonthLengths[static_cast<std::size_t>(month)];
@@ -45,7 +53,9 @@ YearDay Normalize(int year, int day) {
     return {year, day};
 }
 
-DayNumber Encode(YearDay date) { return FloorMod(date.year, 100) * 1000 + date.day; }
+DayNumber Encode(YearDay date) {
+    return FloorMod(date.year, 100) * 1000 + date.day;
+}
 
 } // namespace
 

@@ -2,9 +2,9 @@
 
 namespace quorvane {
 
-const std::array<const char*, 12> MonthNames = {
-    "January  ", "February ", "March    ", "April    ", "May      ", "June     ",
-    "July     ", "August   ", "September", "October  ", "November ", "December "};
+const std::array<const char*, 12> MonthNames = {"January  ", "February ", "March    ", "April    ",
+                                                "May      ", "June     ", "July     ", "August   ",
+                                                "September", "October  ", "November ", "December "};
 
 const std::array<const char*, 4> QuarterLabels = {"First    ", "Second   ", "Third    ",
                                                   "Fourth   "};
@@ -27,6 +27,8 @@ std::string PeriodLabel(int numPay, int period) {
     }
 }
 
-double OddDaysFactorFor(int pday) { return (pday - 30) * (1.0 / 30); }
+double OddDaysFactorFor(int pday) {
+    return (pday - 30) * (1.0 / 30);
+}
 
 } // namespace quorvane

@@ -8,12 +8,12 @@ namespace quorvane {
 
 namespace {
 
-ParameterKey TextKey(const char* name, std::string LoanRecord::* field, std::size_t maxChars,
+ParameterKey TextKey(const char* name, std::string LoanRecord::*field, std::size_t maxChars,
                      const char* fallback) {
     return {name, field, nullptr, maxChars, fallback, 0};
 }
 
-ParameterKey NumberKey(const char* name, int LoanRecord::* field, int fallback) {
+ParameterKey NumberKey(const char* name, int LoanRecord::*field, int fallback) {
     return {name, nullptr, field, 0, nullptr, fallback};
 }
 

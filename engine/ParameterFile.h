@@ -15,9 +15,9 @@ namespace quorvane {
 
 struct ParameterKey {
     const char* Name;
-    std::string LoanRecord::* Text; // set for text keys
-    int LoanRecord::* Number;       // set for whole-number keys
-    std::size_t MaxChars;           // longest text value kept
+    std::string LoanRecord::*Text; // set for text keys
+    int LoanRecord::*Number;       // set for whole-number keys
+    std::size_t MaxChars;          // longest text value kept
     const char* DefaultText;
     int DefaultNumber;
 };

@@ -28,7 +28,9 @@ void ReallocateRuleOf78(LoanRecord& loan) {
 
 } // namespace
 
-double RoundUpCents(double x) { return std::ceil(x * 100.0) * 0.01; }
+double RoundUpCents(double x) {
+    return std::ceil(x * 100.0) * 0.01;
+}
 
 void ComputePayment(LoanRecord& loan) {
     const double a = loan.Principal;
@@ -54,7 +56,8 @@ void BuildSchedule(LoanRecord& loan) {
     loan.TotalInterest = 0.0;
     for (int j = 1; j <= n; ++j) {
         const double f = j == 1 ? loan.OddDaysFactor : 0.0;
-        const double interest = RoundUpCents((1 + f) * loan.PeriodicRate * loan.Schedule[j - 1].Balance);
+        const double interest =
+            RoundUpCents((1 + f) * loan.PeriodicRate * loan.Schedule[j - 1].Balance);
         loan.Schedule[j].Interest = interest;
         loan.Schedule[j].Balance = loan.Schedule[j - 1].Balance - (loan.Payment - interest);
         loan.TotalInterest += interest;

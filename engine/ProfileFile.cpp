@@ -212,8 +212,7 @@ int ProfileFile::Int(std::string_view section, std::string_view key, int fallbac
     return value ? ParseInteger(*value) : fallback;
 }
 
-void ProfileFile::SetValue(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void ProfileFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
     std::string line = std::string(key) + "=" + std::string(value);
     std::size_t header = FindSection(section);
     if (header == NotFound) {

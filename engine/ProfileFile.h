@@ -13,7 +13,7 @@
 namespace quorvane {
 
 class ProfileFile final {
-public:
+  public:
     enum class LoadStatus { Loaded, Missing, Unreadable };
 
     // Reads the whole file; on anything but Loaded the profile is left empty.
@@ -34,7 +34,7 @@ public:
     int Int(std::string_view section, std::string_view key, int fallback) const;
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
-private:
+  private:
     std::size_t FindSection(std::string_view section) const;
     std::size_t SectionEnd(std::size_t header) const;
     std::size_t FindKey(std::size_t header, std::string_view key) const;

@@ -8,7 +8,7 @@ namespace quorvane {
 
 class AboutDialog final : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* Version = "1.01";
     static constexpr const char* Compiled = "Sep 17 1993";
 

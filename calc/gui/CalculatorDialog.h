@@ -20,7 +20,7 @@ class SpinButton;
 
 class CalculatorDialog final : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `positionFile` keeps the window's position between runs; `helpFolder` holds the help
     // pages.
     explicit CalculatorDialog(const QString& positionFile,
@@ -33,7 +33,7 @@ public:
     // The help window while it is open.
     HelpViewer* helpViewer() const;
 
-public slots:
+  public slots:
     void figure();
     void clear();
     void showHelp();
@@ -41,13 +41,13 @@ public slots:
     // Restores the window when it is minimised and gives it the focus.
     void bringForward();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     QWidget* buildFields();
     QWidget* buildButtons();
     void restorePosition();

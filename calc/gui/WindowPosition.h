@@ -14,7 +14,7 @@ struct WindowPoint {
 };
 
 class WindowPosition final {
-public:
+  public:
     explicit WindowPosition(std::string path);
 
     // Each stored edge, or the fallback's for an edge that is not stored (or a file that cannot
@@ -26,7 +26,7 @@ public:
 
     const std::string& Path() const { return m_path; }
 
-private:
+  private:
     std::string m_path;
 };
 

@@ -8,8 +8,8 @@
 
 namespace quorvane {
 
-AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan,
-                                                   const ScheduleHost& host, QWidget* parent)
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, const ScheduleHost& host,
+                                                   QWidget* parent)
     : QDialog(parent), m_loan(loan), m_amount(new QLineEdit), m_duration(new QLabel),
       m_saved(new QLabel) {
     setObjectName("ADDPAY");

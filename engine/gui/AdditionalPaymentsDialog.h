@@ -15,13 +15,13 @@ namespace quorvane {
 
 class AdditionalPaymentsDialog final : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int StatusText = 37;
 
     AdditionalPaymentsDialog(const PanelLoan& loan, const ScheduleHost& host,
                              QWidget* parent = nullptr);
 
-private:
+  private:
     void showEffect();
 
     PanelLoan m_loan;

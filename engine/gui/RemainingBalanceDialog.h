@@ -15,13 +15,13 @@ namespace quorvane {
 
 class RemainingBalanceDialog final : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int StatusText = 38;
 
     RemainingBalanceDialog(const PanelLoan& loan, const ScheduleHost& host,
                            QWidget* parent = nullptr);
 
-private:
+  private:
     void showBalance();
 
     PanelLoan m_loan;

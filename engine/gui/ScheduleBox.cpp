@@ -51,8 +51,8 @@ TextColumns MeasureColumns(std::string_view text) {
         std::size_t from = 0;
         while (count < 6) {
             const std::size_t tab = line.find('\t', from);
-            fields[count++] = static_cast<int>((tab == std::string_view::npos ? line.size() : tab) -
-                                               from);
+            fields[count++] =
+                static_cast<int>((tab == std::string_view::npos ? line.size() : tab) - from);
             if (tab == std::string_view::npos) {
                 break;
             }
@@ -103,9 +103,9 @@ void ScheduleBox::setScheduleText(const std::string& text) {
     const int interest = principal + 1 + Gap + columns.Interest;
     const int balance = interest + 1 + Gap + columns.Balance;
     const QList<QTextOption::Tab> tabs = {
-        {notes / 2 * w, QTextOption::LeftTab},   {notes * w, QTextOption::LeftTab},
-        {principal * w, QTextOption::RightTab},  {(principal + 1) * w, QTextOption::LeftTab},
-        {interest * w, QTextOption::RightTab},   {(interest + 1) * w, QTextOption::LeftTab},
+        {notes / 2 * w, QTextOption::LeftTab},  {notes * w, QTextOption::LeftTab},
+        {principal * w, QTextOption::RightTab}, {(principal + 1) * w, QTextOption::LeftTab},
+        {interest * w, QTextOption::RightTab},  {(interest + 1) * w, QTextOption::LeftTab},
         {balance * w, QTextOption::RightTab},
     };
     m_columnEnds = {principal * w, interest * w, balance * w};
@@ -118,7 +118,9 @@ void ScheduleBox::setScheduleText(const std::string& text) {
     emit columnsMoved();
 }
 
-qreal ScheduleBox::columnEndInText(Column column) const { return m_columnEnds[column]; }
+qreal ScheduleBox::columnEndInText(Column column) const {
+    return m_columnEnds[column];
+}
 
 int ScheduleBox::columnEnd(Column column) const {
     const qreal x = viewport()->geometry().x() + contentOffset().x() +

@@ -13,7 +13,7 @@ namespace quorvane {
 
 class ScheduleBox final : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     enum Column { Principal, Interest, Balance };
 
     explicit ScheduleBox(QWidget* parent = nullptr);
@@ -29,15 +29,15 @@ public:
     // The width that shows every line without scrolling sideways.
     int fullWidth() const;
 
-signals:
+  signals:
     // The column ends moved on screen: new text, a new size or a sideways scroll.
     void columnsMoved();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
-private:
+  private:
     std::array<qreal, 3> m_columnEnds{};
     qreal m_longestLine = 0;
 };

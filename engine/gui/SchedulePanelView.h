@@ -21,7 +21,7 @@ class ScheduleBox;
 
 class SchedulePanelView final : public QWidget {
     Q_OBJECT
-public:
+  public:
     SchedulePanelView(const SchedulePanelContent& content, ScheduleHost host,
                       QWidget* parent = nullptr);
 
@@ -34,10 +34,10 @@ public:
     void showLargerPayments();
     void showRemainingBalance();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void placeHeadings();
 
     ScheduleHost m_host;

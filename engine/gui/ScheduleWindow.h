@@ -14,7 +14,7 @@ class SchedulePanelView;
 
 class ScheduleWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int HelpTopic = 17000;
     static constexpr int StatusText = 28;
     static constexpr int StatusBlank = 22;
@@ -24,13 +24,13 @@ public:
 
     SchedulePanelView* panel() const { return m_panel; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     ScheduleHost m_host;
     SchedulePanelView* m_panel;
 };

@@ -25,13 +25,15 @@ constexpr int OpenHelpTopic = 12000;
 constexpr int SaveAsHelpTopic = 13000;
 constexpr int ExportHelpTopic = 20000;
 
-QString ProductName() { return QString::fromUtf8(QuorvaStringOrEmpty(810)); }
+QString ProductName() {
+    return QString::fromUtf8(QuorvaStringOrEmpty(810));
+}
 
 void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& reason) {
-    MessageBox::Show(owner,
-                     QStringLiteral("Unable to Write\n %1\n\n%2")
-                         .arg(path, QString::fromStdString(reason)),
-                     ProductName(), MbIconStop);
+    MessageBox::Show(
+        owner,
+        QStringLiteral("Unable to Write\n %1\n\n%2").arg(path, QString::fromStdString(reason)),
+        ProductName(), MbIconStop);
 }
 
 } // namespace
@@ -69,9 +71,8 @@ bool FileCommands::writeParameters(QWidget* owner) {
     if (!error.empty()) {
         // A failed save keeps the changes marked and says so, so closing or opening another
         // file cannot lose them silently.
-        ReportWriteFailure(owner,
-                           QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)),
-                           error);
+        ReportWriteFailure(
+            owner, QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)), error);
         return false;
     }
     m_loan.Modified = false;
@@ -96,8 +97,8 @@ void FileCommands::open(QWidget* owner) {
     if (load.Status == ProfileFile::LoadStatus::Unreadable) {
         // The loan is unchanged, so it stays tied to the file it came from.
         m_loan.CurrentFileName = previous;
-        MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(chosen),
-                         ProductName(), MbIconStop);
+        MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(chosen), ProductName(),
+                         MbIconStop);
         return;
     }
     if (load.Caption && m_hooks.SetCaption) {
@@ -105,9 +106,13 @@ void FileCommands::open(QWidget* owner) {
     }
 }
 
-void FileCommands::saveAs(QWidget* owner) { chooseAndWrite(owner, Target::Parameters); }
+void FileCommands::saveAs(QWidget* owner) {
+    chooseAndWrite(owner, Target::Parameters);
+}
 
-void FileCommands::setExportWriter(ExportWriter writer) { m_exportWriter = std::move(writer); }
+void FileCommands::setExportWriter(ExportWriter writer) {
+    m_exportWriter = std::move(writer);
+}
 
 void FileCommands::exportAs(QWidget* owner) {
     if (canExport()) {
@@ -155,8 +160,7 @@ bool FileCommands::CheckTargetFileName(QWidget* owner, QString& target, const QS
         return false;
     }
     if (name.contains('*') || name.contains('?')) {
-        MessageBox::Show(owner, QStringLiteral("Wildcards not allowed."), QString(),
-                         MbIconStop);
+        MessageBox::Show(owner, QStringLiteral("Wildcards not allowed."), QString(), MbIconStop);
         return false;
     }
     const QString full = AddDefaultExtension(name, extension);
@@ -193,9 +197,9 @@ QString FileCommands::DialogFilter(int stringNumber) {
         const QString& description = parts[i];
         const QString& pattern = parts[i + 1];
         // Qt reads the patterns from the parentheses of the description.
-        filters << (description.contains('(') ? description
-                                              : QStringLiteral("%1 (%2)").arg(description,
-                                                                              pattern));
+        filters << (description.contains('(')
+                        ? description
+                        : QStringLiteral("%1 (%2)").arg(description, pattern));
     }
     return filters.join(QStringLiteral(";;"));
 }

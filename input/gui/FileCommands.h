@@ -18,7 +18,7 @@ namespace quorvane {
 class FileChooser;
 
 class FileCommands final {
-public:
+  public:
     // Writes the loan's schedule to `path`; returns an empty text or what went wrong.
     using ExportWriter = std::function<std::string(LoanRecord& loan, const std::string& path)>;
 
@@ -56,7 +56,7 @@ public:
     // A filter string of the table ("description|pattern|...") in the form a file dialog takes.
     static QString DialogFilter(int stringNumber);
 
-private:
+  private:
     enum class Target { Parameters, Export };
     void chooseAndWrite(QWidget* owner, Target target);
     bool writeParameters(QWidget* owner);

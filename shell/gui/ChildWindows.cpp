@@ -71,9 +71,13 @@ void ChildWindows::closeAll() {
     m_scheduleNumber = 1;
 }
 
-void ChildWindows::tile() { m_area.tileSubWindows(); }
+void ChildWindows::tile() {
+    m_area.tileSubWindows();
+}
 
-void ChildWindows::cascade() { m_area.cascadeSubWindows(); }
+void ChildWindows::cascade() {
+    m_area.cascadeSubWindows();
+}
 
 void ChildWindows::arrangeIcons() {
     int x = 0;

@@ -20,7 +20,7 @@ namespace quorvane {
 
 class ChildWindows final : public QObject {
     Q_OBJECT
-public:
+  public:
     // Makes the contents of a new child window; nullptr when it cannot.
     using Factory = std::function<QWidget*()>;
 
@@ -57,7 +57,7 @@ public:
     QPointer<QMdiSubWindow> MortgageTable;
     QPointer<QMdiSubWindow> NewestSchedule;
 
-private:
+  private:
     QMdiSubWindow* addChild(QWidget* contents, const QString& title, QSize size);
 
     QMdiArea& m_area;

@@ -9,7 +9,7 @@
 namespace quorvane {
 
 class CommandTable final {
-public:
+  public:
     using Handler = std::function<void()>;
     using Rule = std::function<bool()>;
 
@@ -20,7 +20,7 @@ public:
     // Runs the command when it is available; false when it is unknown or disabled.
     bool run(int number) const;
 
-private:
+  private:
     struct Command {
         Handler Run;
         Rule Enabled;

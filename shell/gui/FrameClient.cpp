@@ -38,6 +38,8 @@ void FrameClient::layoutBars() {
     m_mdi->setGeometry(r);
 }
 
-void FrameClient::resizeEvent(QResizeEvent*) { layoutBars(); }
+void FrameClient::resizeEvent(QResizeEvent*) {
+    layoutBars();
+}
 
 } // namespace quorvane

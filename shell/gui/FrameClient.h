@@ -13,7 +13,7 @@ class StatusLine;
 
 class FrameClient final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrameClient(QWidget* parent = nullptr);
 
     QMdiArea* mdiArea() const { return m_mdi; }
@@ -28,10 +28,10 @@ public:
     // it is shown, a shown tool bar its height and 2 pixels more at the top.
     void layoutBars();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QMdiArea* m_mdi;
     StatusLine* m_status;
     QPointer<QWidget> m_toolBar;

@@ -41,20 +41,19 @@ std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> choos
     return std::make_shared<QtFileChooser>([frame](int topic) { frame->showHelpTopic(topic); });
 }
 
-QString Text(int number) { return QString::fromUtf8(QuorvaStringOrEmpty(number)); }
+QString Text(int number) {
+    return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
 
 } // namespace
 
 FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* parent)
     : QMainWindow(parent), m_loan(loan), m_services(std::move(services)),
-      m_client(new FrameClient(this)),
-      m_children(new ChildWindows(*m_client->mdiArea(), this)),
+      m_client(new FrameClient(this)), m_children(new ChildWindows(*m_client->mdiArea(), this)),
       m_menuHelp(new MenuHelp(this)), m_menuStyle(new MenuStyle),
       m_files(loan, *(m_services.Chooser = ChooserOrDefault(m_services.Chooser, this)),
               FileCommands::Hooks{[this](int number) { showStatusText(number); },
-                                  [this](const QString& caption) {
-                                      setWindowTitle(caption);
-                                  }}) {
+                                  [this](const QString& caption) { setWindowTitle(caption); }}) {
     setObjectName("QUORVA");
     setWindowTitle(QString::fromStdString(loan.SectionName));
     setWindowIcon(QIcon(":/pictures/loan.svg"));
@@ -102,16 +101,22 @@ FrameWindow::~FrameWindow() {
     delete menuWidget();
 }
 
-QMdiArea* FrameWindow::mdiArea() const { return m_client->mdiArea(); }
+QMdiArea* FrameWindow::mdiArea() const {
+    return m_client->mdiArea();
+}
 
-StatusLine* FrameWindow::statusLine() const { return m_client->statusLine(); }
+StatusLine* FrameWindow::statusLine() const {
+    return m_client->statusLine();
+}
 
 QAction* FrameWindow::commandAction(int number) const {
     const auto found = m_actions.find(number);
     return found == m_actions.end() ? nullptr : found->second;
 }
 
-QMenu* FrameWindow::popup(int position) const { return m_popups.value(position); }
+QMenu* FrameWindow::popup(int position) const {
+    return m_popups.value(position);
+}
 
 void FrameWindow::buildCommands() {
     const auto plugged = [this](int number) {
@@ -139,8 +144,8 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdSaveAs, [this] { m_files.saveAs(this); });
     m_commands.add(CmdPrint, runPlugged(CmdPrint), plugged(CmdPrint));
     m_commands.add(CmdPrintSetup, runPlugged(CmdPrintSetup), plugged(CmdPrintSetup));
-    m_commands.add(CmdExport, [this] { m_files.exportAs(this); },
-                   [this] { return m_files.canExport(); });
+    m_commands.add(
+        CmdExport, [this] { m_files.exportAs(this); }, [this] { return m_files.canExport(); });
     m_commands.add(CmdExit, [this] { close(); });
     m_commands.add(CmdEditVariables, dialog(CmdEditVariables), hasDialog(CmdEditVariables));
     m_commands.add(CmdParameters, dialog(CmdParameters), hasDialog(CmdParameters));
@@ -151,15 +156,15 @@ void FrameWindow::buildCommands() {
                                    QStringLiteral("Payment Table"), PaymentTableSize);
         },
         hasWindow(CmdPaymentTable));
-    m_commands.add(CmdMortgageTable, [this] { openMortgageTable(); },
-                   hasWindow(CmdMortgageTable));
+    m_commands.add(
+        CmdMortgageTable, [this] { openMortgageTable(); }, hasWindow(CmdMortgageTable));
     m_commands.add(
         CmdSchedule,
         [this] { m_children->openSchedule(m_childFactories[CmdSchedule], ScheduleSize); },
         hasWindow(CmdSchedule));
     m_commands.add(CmdPcStatus, dialog(CmdPcStatus), hasDialog(CmdPcStatus));
-    m_commands.add(CmdToolBar, [this] { toggleToolBar(); },
-                   [this] { return m_client->toolBar() != nullptr; });
+    m_commands.add(
+        CmdToolBar, [this] { toggleToolBar(); }, [this] { return m_client->toolBar() != nullptr; });
     m_commands.add(CmdStatusBar, [this] { toggleStatusBar(); });
     m_commands.add(CmdCalculator, [this] { startCalculator(); });
     m_commands.add(CmdCompanion, [this] { startCompanion(); });
@@ -346,9 +351,13 @@ HelpViewer& FrameWindow::help() {
     return *m_help;
 }
 
-void FrameWindow::showHelpTopic(int topic) { help().showTopic(topic); }
+void FrameWindow::showHelpTopic(int topic) {
+    help().showTopic(topic);
+}
 
-HelpViewer* FrameWindow::helpViewer() const { return m_help.data(); }
+HelpViewer* FrameWindow::helpViewer() const {
+    return m_help.data();
+}
 
 void FrameWindow::setToolBar(QWidget* toolBar) {
     m_client->setToolBar(toolBar);

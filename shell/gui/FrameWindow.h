@@ -39,14 +39,13 @@ struct FrameServices {
 
 class FrameWindow final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Sizes and places of the child windows the View commands open.
     static constexpr QSize PaymentTableSize{610, 280};
     static constexpr QSize MortgageTableSize{470, 280};
     static constexpr QSize ScheduleSize{573, 384};
 
-    explicit FrameWindow(LoanRecord& loan, FrameServices services = {},
-                         QWidget* parent = nullptr);
+    explicit FrameWindow(LoanRecord& loan, FrameServices services = {}, QWidget* parent = nullptr);
     ~FrameWindow() override;
 
     // Runs command `number` as its menu item would; false when it is unknown or disabled.
@@ -81,10 +80,10 @@ public:
     StatusLine* statusLine() const;
     FrameClient* client() const { return m_client; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildCommands();
     void refreshCommandStates();

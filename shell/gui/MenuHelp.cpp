@@ -22,11 +22,12 @@ int TitleTopic(const QAction* action) {
 
 MenuHelp::MenuHelp(QObject* parent) : QObject(parent) {}
 
-void MenuHelp::watch(QWidget* menuOrBar) { menuOrBar->installEventFilter(this); }
+void MenuHelp::watch(QWidget* menuOrBar) {
+    menuOrBar->installEventFilter(this);
+}
 
 bool MenuHelp::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress ||
-        static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1) {
         return false;
     }
     int topic = 0;

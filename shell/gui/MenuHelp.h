@@ -12,7 +12,7 @@ namespace quorvane {
 
 class MenuHelp final : public QObject {
     Q_OBJECT
-public:
+  public:
     // The property of a popup's QMenu that holds its position in the menu bar.
     static constexpr const char* PositionProperty = "quorvanePopupPosition";
 
@@ -24,11 +24,11 @@ public:
 
     static int PopupTopic(int position) { return (position + 1) * 1000; }
 
-signals:
+  signals:
     // Sent after the menus have closed.
     void helpRequested(int topic);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

@@ -8,7 +8,7 @@ namespace quorvane {
 
 class MenuStyle final : public QProxyStyle {
     Q_OBJECT
-public:
+  public:
     MenuStyle();
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;

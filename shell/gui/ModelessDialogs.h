@@ -12,7 +12,7 @@
 namespace quorvane {
 
 class ModelessDialogs final {
-public:
+  public:
     // Makes the dialog with the frame as its parent; nullptr when it cannot.
     using Factory = std::function<QWidget*(QWidget* frame)>;
 
@@ -24,7 +24,7 @@ public:
     // The live dialog of `command`, or nullptr once it has closed.
     QWidget* dialog(int command) const;
 
-private:
+  private:
     struct Entry {
         Factory Make;
         QPointer<QWidget> Live;

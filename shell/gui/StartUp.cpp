@@ -39,8 +39,9 @@ int RunQuorva(int argc, char** argv) {
     // be made, so say so in the program's words and end as a failed window creation does.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "%s\nquorva needs a graphical session: neither DISPLAY nor "
-                             "WAYLAND_DISPLAY is set.\n",
+        std::fprintf(stderr,
+                     "%s\nquorva needs a graphical session: neither DISPLAY nor "
+                     "WAYLAND_DISPLAY is set.\n",
                      QuorvaStringOrEmpty(6));
         return 6;
     }

@@ -18,7 +18,7 @@ class FrameWindow;
 
 class StartUpPicture final : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr QSize PictureSize{326, 144};
     // x 39, y 56 in dialog units of the 8-point font (7 x 13 pixel base units).
     static constexpr QPoint Place{68, 91};
@@ -48,14 +48,14 @@ public:
     // Its own timer calls this at each change; tests call it after moving their clock.
     void advance();
 
-signals:
+  signals:
     void starsChanged(int leftStar, int rightStar);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void scheduleNext(qint64 now);
 
     // A star twinkles from the moment the picture first sees its second come round, so a late

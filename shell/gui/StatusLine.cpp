@@ -43,7 +43,9 @@ void StatusLine::showStatusText(int number) {
     m_text->setText(QString::fromUtf8(QuorvaStringOrEmpty(number)));
 }
 
-QString StatusLine::text() const { return m_text->text(); }
+QString StatusLine::text() const {
+    return m_text->text();
+}
 
 void StatusLine::resizeEvent(QResizeEvent*) {
     m_text->setGeometry(TextX, TextTop, std::max(0, width() - TextRightMargin), TextHeight);

@@ -12,7 +12,7 @@ namespace quorvane {
 
 class StatusLine final : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int Height = 25;
 
     explicit StatusLine(QWidget* parent = nullptr);
@@ -22,11 +22,11 @@ public:
     QString text() const;
     QLabel* textLabel() const { return m_text; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QLabel* m_text;
     QPixmap m_statLine;
     QPixmap m_helpLine;

@@ -17,7 +17,7 @@ class PictureButton;
 
 class ToolBar final : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Button {
         int Control; // the button's number, also its objectName; its pictures are
                      // Control + 1000, + 3000 and + 5000
@@ -26,11 +26,19 @@ public:
     };
     // In the order of the bar; the wider steps in X separate the groups.
     static constexpr std::array<Button, 13> Buttons{{
-        {311, 93, 1050},  {312, 108, 1150}, {307, 123, 1250}, {315, 138, 1300}, // File
-        {313, 162, 2050}, {314, 177, 2100},                                     // Edit
-        {306, 201, 3050}, {319, 216, 3100}, {305, 231, 3150}, {309, 246, 3200}, // View
-        {308, 270, 4050}, {322, 285, 4100},                                     // Accessories
-        {304, 309, 5100},                                                       // Help
+        {311, 93, 1050},
+        {312, 108, 1150},
+        {307, 123, 1250},
+        {315, 138, 1300}, // File
+        {313, 162, 2050},
+        {314, 177, 2100}, // Edit
+        {306, 201, 3050},
+        {319, 216, 3100},
+        {305, 231, 3150},
+        {309, 246, 3200}, // View
+        {308, 270, 4050},
+        {322, 285, 4100}, // Accessories
+        {304, 309, 5100}, // Help
     }};
 
     // The buttons and the black 2-pixel line under them.
@@ -48,13 +56,13 @@ public:
     // The caption picture (303): it shows the product's name and does nothing.
     PictureButton* caption() const { return m_caption; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     FrameWindow& m_frame;
     PictureButton* m_caption;
     QRect m_captionFrame;

@@ -1,4 +1,6 @@
 // quorva: the Quorvane desktop program.
 #include "shell/gui/StartUp.h"
 
-int main(int argc, char** argv) { return quorvane::RunQuorva(argc, argv); }
+int main(int argc, char** argv) {
+    return quorvane::RunQuorva(argc, argv);
+}

@@ -39,13 +39,14 @@ bool CompanionLink::listen() {
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        connect(m_server, &QLocalServer::newConnection, this,
-                &CompanionLink::serveNextConnection);
+        connect(m_server, &QLocalServer::newConnection, this, &CompanionLink::serveNextConnection);
     }
     return m_server->listen(m_name);
 }
 
-bool CompanionLink::isListening() const { return m_server && m_server->isListening(); }
+bool CompanionLink::isListening() const {
+    return m_server && m_server->isListening();
+}
 
 void CompanionLink::serveNextConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {

@@ -15,7 +15,7 @@ namespace quorvane {
 
 class CompanionLink final : public QObject {
     Q_OBJECT
-public:
+  public:
     // `name` is the socket name; the default is per user ("quorvane-quorvling-<uid>"), so two
     // users on one machine never reach each other's calculator.
     explicit CompanionLink(const QString& name = DefaultName(), QObject* parent = nullptr);
@@ -32,11 +32,11 @@ public:
     // Client side: true when a running calculator answered within `timeoutMs`.
     bool bringForward(int timeoutMs = 1000) const;
 
-signals:
+  signals:
     // A client asked this calculator to come forward; the answer has already been sent.
     void bringForwardRequested();
 
-private:
+  private:
     void serveNextConnection();
 
     QString m_name;

@@ -9,8 +9,7 @@
 
 namespace quorvane {
 
-QtFileChooser::QtFileChooser(std::function<void(int)> showHelp)
-    : m_showHelp(std::move(showHelp)) {}
+QtFileChooser::QtFileChooser(std::function<void(int)> showHelp) : m_showHelp(std::move(showHelp)) {}
 
 QString QtFileChooser::choose(QWidget* owner, const FileRequest& request) {
     QFileDialog dialog(owner, request.Title, QDir::currentPath());

@@ -23,7 +23,7 @@ struct FileRequest {
 };
 
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     // The chosen path, or an empty text when the user cancelled.
     virtual QString choose(QWidget* owner, const FileRequest& request) = 0;
@@ -33,11 +33,11 @@ public:
 // The dialog starts with no name filled in, in the current folder, accepts names of files
 // that do not exist yet when saving, and leaves the replace question to the caller.
 class QtFileChooser final : public FileChooser {
-public:
+  public:
     explicit QtFileChooser(std::function<void(int topic)> showHelp);
     QString choose(QWidget* owner, const FileRequest& request) override;
 
-private:
+  private:
     std::function<void(int)> m_showHelp;
 };
 

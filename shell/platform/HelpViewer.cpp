@@ -39,8 +39,7 @@ HelpViewer::HelpViewer(const QString& pagesFolder, QWidget* parent)
 
 void HelpViewer::showTopic(int topic) {
     m_shownTopic = topic;
-    showPage(QString::number(topic) + ".html",
-             tr("There is no help for topic %1.").arg(topic));
+    showPage(QString::number(topic) + ".html", tr("There is no help for topic %1.").arg(topic));
 }
 
 void HelpViewer::showContents() {
@@ -53,7 +52,9 @@ void HelpViewer::showHelpOnHelp() {
     showPage("helponhelp.html", tr("The page on using help is missing."));
 }
 
-QString HelpViewer::shownText() const { return m_browser->toPlainText(); }
+QString HelpViewer::shownText() const {
+    return m_browser->toPlainText();
+}
 
 void HelpViewer::showPage(const QString& fileName, const QString& missingNotice) {
     const QString path = m_folder + '/' + fileName;
@@ -62,8 +63,7 @@ void HelpViewer::showPage(const QString& fileName, const QString& missingNotice)
         m_browser->clearHistory();
         m_browser->setHtml("<h2>" + missingNotice.toHtmlEscaped() + "</h2>");
     } else {
-        m_browser->setSource(path.startsWith(':') ? QUrl("qrc" + path)
-                                                   : QUrl::fromLocalFile(path));
+        m_browser->setSource(path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path));
     }
     show();
     raise();

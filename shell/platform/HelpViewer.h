@@ -13,7 +13,7 @@ namespace quorvane {
 
 class HelpViewer final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(const QString& pagesFolder = QStringLiteral(":/help"),
                         QWidget* parent = nullptr);
 
@@ -27,7 +27,7 @@ public:
     bool shownPageMissing() const { return m_missing; }
     QString shownText() const;
 
-private:
+  private:
     void showPage(const QString& fileName, const QString& missingNotice);
 
     QString m_folder;

@@ -4,8 +4,7 @@
 
 namespace quorvane {
 
-int MessageBox::Show(QWidget* owner, const QString& text, const QString& caption,
-                     unsigned style) {
+int MessageBox::Show(QWidget* owner, const QString& text, const QString& caption, unsigned style) {
     QMessageBox box(owner);
     box.setObjectName("MessageBox");
     box.setText(text);

@@ -25,12 +25,11 @@ inline constexpr int IdYes = 6;
 inline constexpr int IdNo = 7;
 
 class MessageBox final {
-public:
+  public:
     // Shows the box modally over `owner` (none: centred on the screen) and returns IdOk, IdYes,
     // IdNo or IdCancel. Closing the box with Escape or its title bar counts as Cancel where the
     // box has a Cancel button, as No for Yes/No, and as OK for an OK box.
-    static int Show(QWidget* owner, const QString& text, const QString& caption,
-                    unsigned style);
+    static int Show(QWidget* owner, const QString& text, const QString& caption, unsigned style);
 };
 
 } // namespace quorvane

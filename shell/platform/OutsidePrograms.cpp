@@ -22,8 +22,7 @@ bool StartDetached(const QString& program) {
 
 } // namespace
 
-OutsidePrograms::OutsidePrograms(QString pathVariable, QString companionFolder,
-                                 QString linkName)
+OutsidePrograms::OutsidePrograms(QString pathVariable, QString companionFolder, QString linkName)
     : m_pathVariable(std::move(pathVariable)), m_companionFolder(std::move(companionFolder)),
       m_linkName(std::move(linkName)) {}
 
@@ -33,9 +32,8 @@ OutsidePrograms OutsidePrograms::FromEnvironment() {
 }
 
 const QStringList& OutsidePrograms::CalculatorNames() {
-    static const QStringList names = {"gnome-calculator", "kcalc",         "galculator",
-                                      "mate-calc",        "qalculate-gtk", "qalculate-qt",
-                                      "xcalc"};
+    static const QStringList names = {"gnome-calculator", "kcalc",        "galculator", "mate-calc",
+                                      "qalculate-gtk",    "qalculate-qt", "xcalc"};
     return names;
 }
 
@@ -68,8 +66,12 @@ bool OutsidePrograms::bringCompanionForward() const {
     return CompanionLink(m_linkName).bringForward();
 }
 
-QString OutsidePrograms::companionPath() const { return m_companionFolder + "/quorvb"; }
+QString OutsidePrograms::companionPath() const {
+    return m_companionFolder + "/quorvb";
+}
 
-bool OutsidePrograms::startCompanion() const { return StartDetached(companionPath()); }
+bool OutsidePrograms::startCompanion() const {
+    return StartDetached(companionPath());
+}
 
 } // namespace quorvane

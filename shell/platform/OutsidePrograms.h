@@ -10,7 +10,7 @@
 namespace quorvane {
 
 class OutsidePrograms final {
-public:
+  public:
     // `pathVariable` is searched like $PATH (empty entries, which would mean the current
     // folder, are skipped); `companionFolder` is where `quorvb` is looked for; `linkName` is the
     // companion's socket name.
@@ -33,7 +33,7 @@ public:
     bool startCompanion() const;
     QString companionPath() const;
 
-private:
+  private:
     QString m_pathVariable;
     QString m_companionFolder;
     QString m_linkName;

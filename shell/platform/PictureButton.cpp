@@ -40,8 +40,8 @@ QImage Greyed(QSvgRenderer& picture, QSize size) {
 
 } // namespace
 
-PictureButton::PictureButton(const QString& normal, const QString& pressed,
-                             const QString& focused, QWidget* parent)
+PictureButton::PictureButton(const QString& normal, const QString& pressed, const QString& focused,
+                             QWidget* parent)
     : QAbstractButton(parent), m_normal(LoadPicture(normal, this)),
       m_pressed(LoadPicture(pressed, this)), m_focused(LoadPicture(focused, this)) {
     setFocusPolicy(Qt::StrongFocus);

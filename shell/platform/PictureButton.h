@@ -13,7 +13,7 @@ namespace quorvane {
 
 class PictureButton final : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     // The pictures are SVG files (usually resources); an empty or unreadable pressed or focused
     // picture falls back to the normal one, and a missing normal picture draws the button's
     // text in a plain frame, so a lost file never leaves a blank hole.
@@ -27,10 +27,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QSvgRenderer* pictureFor() const;
 
     QSvgRenderer* m_normal;

@@ -25,8 +25,12 @@ void SpinButton::setPosition(int position) {
     m_position = std::clamp(position, m_minimum, m_maximum);
 }
 
-void SpinButton::stepUp() { stepBy(1); }
-void SpinButton::stepDown() { stepBy(-1); }
+void SpinButton::stepUp() {
+    stepBy(1);
+}
+void SpinButton::stepDown() {
+    stepBy(-1);
+}
 
 void SpinButton::stepBy(int steps) {
     const int next = std::clamp(m_position + steps, m_minimum, m_maximum);
@@ -37,7 +41,9 @@ void SpinButton::stepBy(int steps) {
     emit positionChanged(m_position);
 }
 
-QSize SpinButton::sizeHint() const { return {16, 22}; }
+QSize SpinButton::sizeHint() const {
+    return {16, 22};
+}
 
 void SpinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -50,8 +56,8 @@ void SpinButton::paintEvent(QPaintEvent*) {
         painter.drawRect(box.adjusted(0, 0, -1, -1));
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::ButtonText));
+    painter.setBrush(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setPen(Qt::NoPen);
     const int cx = width() / 2;
     const int arm = std::max(2, std::min(width(), half) / 4);

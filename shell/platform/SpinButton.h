@@ -9,7 +9,7 @@ namespace quorvane {
 
 class SpinButton final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SpinButton(QWidget* parent = nullptr);
 
     // The range may be given either way round; the position is kept inside it.
@@ -25,15 +25,15 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+  signals:
     void positionChanged(int position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void stepBy(int steps);
 
     int m_minimum = 0;

@@ -21,7 +21,7 @@ const char* const DefaultFile =
     "Copies=1\r\n";
 
 class ParameterFileTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_folder = std::filesystem::path(testing::TempDir()) /
                    testing::UnitTest::GetInstance()->current_test_info()->name();

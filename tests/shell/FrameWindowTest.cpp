@@ -1,10 +1,10 @@
 // Drives the frame offscreen: its menu, commands, status texts, menu help, bars and closing.
+#include "shell/gui/FrameWindow.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
 #include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
-#include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/CompanionLink.h"
 #include "shell/platform/HelpViewer.h"
@@ -59,13 +59,15 @@ struct Fixture {
     std::unique_ptr<FrameWindow> frame;
 };
 
-QWidget* MakeContents() { return new QLabel("contents"); }
+QWidget* MakeContents() {
+    return new QLabel("contents");
+}
 
 } // namespace
 
 class FrameWindowTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void menuHasTheTableShape();
     void commandsOfUnbuiltPartsAreDisabled();
     void fileCommandsReachTheirHandlers();
@@ -89,8 +91,8 @@ void FrameWindowTest::menuHasTheTableShape() {
     Fixture f;
     const QStringList titles = {"&File", "&Edit", "&View", "&Accessories", "&Window", "&Help"};
     const QList<QStringList> items = {
-        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Set&up...", "",
-         "&Export...", "", "E&xit"},
+        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Set&up...", "", "&Export...",
+         "", "E&xit"},
         {"&Variables...", "&Parameters..."},
         {"Payment &Table", "&Mortgage Table", "&Schedule", "&PC Status...", "", "Tool &Bar",
          "Status Ba&r"},
@@ -132,8 +134,8 @@ void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }
-    for (int number : {1050, 1100, 1150, 1300, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150,
-                       6200}) {
+    for (int number :
+         {1050, 1100, 1150, 1300, 1350, 3300, 4050, 4100, 5050, 5100, 6050, 6100, 6150, 6200}) {
         QVERIFY2(f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
     }
     // Plugging a part in enables its command.
@@ -226,7 +228,8 @@ void FrameWindowTest::calculatorIsFoundOnThePath() {
 }
 
 void FrameWindowTest::companionIsBroughtForwardOrReported() {
-    const QString name = QStringLiteral("quorvane-test-frame-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("quorvane-test-frame-%1").arg(QCoreApplication::applicationPid());
     {
         // Nobody answers and there is no quorvb beside the program.
         Fixture f(OutsidePrograms({}, "/nonexistent", name));
@@ -243,8 +246,8 @@ void FrameWindowTest::companionIsBroughtForwardOrReported() {
     QSignalSpy asked(link, &CompanionLink::bringForwardRequested);
     thread.start();
     bool listening = false;
-    QMetaObject::invokeMethod(link, [&] { listening = link->listen(); },
-                              Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        link, [&] { listening = link->listen(); }, Qt::BlockingQueuedConnection);
     QVERIFY(listening);
     {
         Fixture f(OutsidePrograms({}, "/nonexistent", name));
@@ -253,7 +256,8 @@ void FrameWindowTest::companionIsBroughtForwardOrReported() {
         QVERIFY(boxes.Texts.isEmpty());
         QTRY_COMPARE(asked.size(), 1);
     }
-    QMetaObject::invokeMethod(link, [link] { delete link; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        link, [link] { delete link; }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
 }
@@ -302,14 +306,15 @@ void FrameWindowTest::singleWindowsComeBackInsteadOfDoubling() {
     QStringList listed;
     for (QAction* action : windowMenu->actions()) {
         if (action->data().toInt() >= 6250) {
-            listed << QString("%1 %2%3").arg(action->data().toInt()).arg(action->text(),
-                                                                       action->isChecked() ? " *" : "");
+            listed << QString("%1 %2%3")
+                          .arg(action->data().toInt())
+                          .arg(action->text(), action->isChecked() ? " *" : "");
         }
     }
     windowMenu->hide();
-    QCOMPARE(listed, (QStringList{"6250 &1 Payment Table", "6251 &2 Mortgage Table",
-                                  "6252 &3 Schedule(1)", "6253 &4 Schedule(2)",
-                                  "6254 &5 Schedule(3) *"}));
+    QCOMPARE(listed,
+             (QStringList{"6250 &1 Payment Table", "6251 &2 Mortgage Table", "6252 &3 Schedule(1)",
+                          "6253 &4 Schedule(2)", "6254 &5 Schedule(3) *"}));
 
     f.frame->runCommand(6200);
     QCOMPARE(area->subWindowList().size(), 0);
@@ -471,10 +476,8 @@ void FrameWindowTest::barsSetTheLayout() {
     const QRect client = f.frame->client()->rect();
     // Status line: 25 pixels at the bottom, its text at x 13, 96 pixels short of the edge.
     QCOMPARE(f.mdiGeometry(), QRect(0, 0, client.width(), client.height() - 25));
-    QCOMPARE(f.frame->statusLine()->geometry(),
-             QRect(0, client.height() - 25, client.width(), 25));
-    QCOMPARE(f.frame->statusLine()->textLabel()->geometry(),
-             QRect(13, 4, client.width() - 96, 17));
+    QCOMPARE(f.frame->statusLine()->geometry(), QRect(0, client.height() - 25, client.width(), 25));
+    QCOMPARE(f.frame->statusLine()->textLabel()->geometry(), QRect(13, 4, client.width() - 96, 17));
 
     auto* toolBar = new QWidget;
     toolBar->setFixedHeight(30);

@@ -34,23 +34,23 @@ void MakeExecutable(const QString& path) {
 
 // A companion listening in a thread of its own, since bringForward() waits for the answer.
 class RunningCompanion {
-public:
+  public:
     explicit RunningCompanion(const QString& name) : m_link(new CompanionLink(name)) {
         m_link->moveToThread(&m_thread);
         m_thread.start();
-        QMetaObject::invokeMethod(m_link, [this] { m_listening = m_link->listen(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_link, [this] { m_listening = m_link->listen(); }, Qt::BlockingQueuedConnection);
     }
     ~RunningCompanion() {
-        QMetaObject::invokeMethod(m_link, [this] { delete m_link; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_link, [this] { delete m_link; }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
     bool listening() const { return m_listening; }
     CompanionLink* link() const { return m_link; }
 
-private:
+  private:
     QThread m_thread;
     CompanionLink* m_link;
     bool m_listening = false;
@@ -60,7 +60,7 @@ private:
 
 class PlatformTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void companionLinkBringsTheRunningOneForward();
     void companionLinkTakesOverAStaleName();
     void companionLinkIgnoresStrangers();
@@ -174,10 +174,10 @@ void PlatformTest::messageBoxReturnsTheButtonPressed_data() {
     QTest::newRow("ok") << unsigned(MbIconStop) << int(QMessageBox::Ok) << IdOk;
     QTest::newRow("yes of three") << unsigned(MbYesNoCancel | MbIconQuestion)
                                   << int(QMessageBox::Yes) << IdYes;
-    QTest::newRow("no of three") << unsigned(MbYesNoCancel | MbIconQuestion)
-                                 << int(QMessageBox::No) << IdNo;
-    QTest::newRow("cancel") << unsigned(MbYesNoCancel | MbIconQuestion)
-                            << int(QMessageBox::Cancel) << IdCancel;
+    QTest::newRow("no of three") << unsigned(MbYesNoCancel | MbIconQuestion) << int(QMessageBox::No)
+                                 << IdNo;
+    QTest::newRow("cancel") << unsigned(MbYesNoCancel | MbIconQuestion) << int(QMessageBox::Cancel)
+                            << IdCancel;
     QTest::newRow("no of two") << unsigned(MbYesNo | MbIconQuestion) << int(QMessageBox::No)
                                << IdNo;
 }

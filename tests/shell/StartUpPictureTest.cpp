@@ -1,8 +1,8 @@
 // The start-up picture offscreen: its stars and its end on a clock the test moves, where it
 // sits, Escape, and one run on real time.
+#include "shell/gui/StartUpPicture.h"
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
-#include "shell/gui/StartUpPicture.h"
 #include "tests/shell/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ QColor PixelAt(QWidget* widget, QPoint place) {
 
 class StartUpPictureTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void starsTwinkleAtOneAndTwoSecondsAndItEndsAtFour();
     void aLateTimerDelaysATwinkleButDoesNotSkipIt();
     void starsAreDrawnAtTheirPlaces();

@@ -1,9 +1,9 @@
 // The start of the program: the loan's product texts and dates, and the settings file read
 // into the loan with the bars shown as it says.
+#include "shell/gui/StartUp.h"
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
-#include "shell/gui/StartUp.h"
 #include "shell/gui/StatusLine.h"
 #include "tests/shell/TestSupport.h"
 
@@ -16,7 +16,7 @@ using namespace quorvane::test;
 
 class StartUpTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void loanStartsWithTheProductTextsAndDates();
     void settingsFileFillsTheLoanAndHidesBars();
     void missingOrUnreadableSettingsLeaveTheDefaults();

@@ -36,6 +36,8 @@ PrivateConfig::PrivateConfig() : m_previous(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
 }
 
-PrivateConfig::~PrivateConfig() { qputenv("XDG_CONFIG_HOME", m_previous); }
+PrivateConfig::~PrivateConfig() {
+    qputenv("XDG_CONFIG_HOME", m_previous);
+}
 
 } // namespace quorvane::test

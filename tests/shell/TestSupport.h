@@ -16,12 +16,12 @@ namespace quorvane::test {
 // While it lives, answers each modal message box with the next answer of its list (the last
 // one again once the list runs out) and keeps the boxes' texts and captions.
 class BoxAnswerer final : public QObject {
-public:
+  public:
     explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers);
     QStringList Texts;
     QStringList Captions;
 
-private:
+  private:
     void answer();
     QList<QMessageBox::StandardButton> m_answers;
     QTimer m_timer;
@@ -30,7 +30,7 @@ private:
 // A file dialog that records each request and answers with the next scripted path (empty
 // for Cancel, also once the script runs out).
 class ScriptedChooser final : public FileChooser {
-public:
+  public:
     QString choose(QWidget* owner, const FileRequest& request) override;
     QStringList Answers;
     QList<FileRequest> Requests;
@@ -38,13 +38,13 @@ public:
 
 // A fresh configuration folder, set as XDG_CONFIG_HOME for as long as it lives.
 class PrivateConfig final {
-public:
+  public:
     PrivateConfig();
     ~PrivateConfig();
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString settingsFile() const { return m_dir.filePath("quorvane/QUORVA.INI"); }
 
-private:
+  private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
 };

@@ -1,8 +1,8 @@
 // Drives the tool bar offscreen on a real frame: its buttons against the menu items, their
 // enabled states, F1, closing, showing and hiding, and its look.
+#include "shell/gui/ToolBar.h"
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
-#include "shell/gui/ToolBar.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/PictureButton.h"
 #include "tests/shell/TestSupport.h"
@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,8 +33,7 @@ struct Fixture {
         QVERIFY(index.open(QIODevice::WriteOnly));
         index.write("<p>Contents</p>");
         index.close();
-        FrameServices services{chooser, OutsidePrograms({}, "/nonexistent", "none"),
-                               pages.path()};
+        FrameServices services{chooser, OutsidePrograms({}, "/nonexistent", "none"), pages.path()};
         frame = std::make_unique<FrameWindow>(loan, services);
         toolBar = InstallToolBar(*frame);
         frame->resize(800, 600);
@@ -71,7 +70,7 @@ struct Fixture {
 
 class ToolBarTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void buttonsRunTheirMenuItems();
     void paymentTableTwiceIsLikeTheMenuTwice();
     void buttonsFollowTheirCommands();
@@ -90,10 +89,10 @@ void ToolBarTest::buttonsRunTheirMenuItems() {
         int Control;
         QString MenuText;
     } rows[] = {
-        {311, "&Open..."},         {312, "Save &As..."},      {307, "Print Set&up..."},
-        {315, "&Export..."},       {313, "&Variables..."},    {314, "&Parameters..."},
-        {306, "Payment &Table"},   {319, "&Mortgage Table"},  {305, "&Schedule"},
-        {309, "&PC Status..."},    {308, "&Desktop Calculator"}, {322, "&Quorvling\u00a9"},
+        {311, "&Open..."},       {312, "Save &As..."},         {307, "Print Set&up..."},
+        {315, "&Export..."},     {313, "&Variables..."},       {314, "&Parameters..."},
+        {306, "Payment &Table"}, {319, "&Mortgage Table"},     {305, "&Schedule"},
+        {309, "&PC Status..."},  {308, "&Desktop Calculator"}, {322, "&Quorvling\u00a9"},
         {304, "Help &Index"},
     };
     QList<QAction*> items;

@@ -66,7 +66,7 @@ struct Calculator {
 
 class CalculatorDialogTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void freshStartShowsBlankFieldsAndZeroTerm();
     void figureSolvesTheMissingVariable_data();
     void figureSolvesTheMissingVariable();

@@ -66,14 +66,14 @@ void End(qint64 pid) {
 
 class CompanionEndToEndTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
     void commandStartsOneCalculatorAndThenBringsItForward();
     void calculatorsStartedByHandAllRun();
 
-private:
+  private:
     // Short, wherever the build lies: a socket's path has room for about 100 characters.
     QTemporaryDir m_tmp{QStringLiteral("/tmp/quorvb-e2e-XXXXXX")};
 };

@@ -1,6 +1,7 @@
 // Opens schedule windows through the frame's Schedule command, offscreen: the panel against the
 // core's figures, the columns against the headings, the two dialogs typed into key by key, the
 // Rule-of-78 refusal, status texts, help and the windows' numbering.
+#include "engine/gui/ScheduleWindow.h"
 #include "engine/AdditionalPayment.h"
 #include "engine/LoanRecord.h"
 #include "engine/MoneyFormat.h"
@@ -9,7 +10,6 @@
 #include "engine/SchedulePanel.h"
 #include "engine/gui/ScheduleBox.h"
 #include "engine/gui/SchedulePanelView.h"
-#include "engine/gui/ScheduleWindow.h"
 #include "engine/gui/ScheduleWindows.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
@@ -124,7 +124,7 @@ Q_DECLARE_METATYPE(LoanCase)
 
 class ScheduleWindowTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void panelShowsTheCoresFigures_data();
     void panelShowsTheCoresFigures();
     void columnsLineUpUnderTheirHeadings_data();
@@ -144,15 +144,16 @@ void ScheduleWindowTest::panelShowsTheCoresFigures_data() {
     QTest::addColumn<QString>("head");
     QTest::addColumn<QString>("tail");
     const QString total = "\n\n\n\t\t       Total Interest Paid: $ ";
-    QTest::newRow("default loan")
-        << LoanCase{} << " January        \t  41.94\t\t 854.17\t\t99,958.06\n"
-        << " December       \t 880.04\t\t   7.52\t\t   0.00\n\n"
-           "\t\t       Interest paid for 2021: $  573.20" + total + "222,591.05";
+    QTest::newRow("default loan") << LoanCase{}
+                                  << " January        \t  41.94\t\t 854.17\t\t99,958.06\n"
+                                  << " December       \t 880.04\t\t   7.52\t\t   0.00\n\n"
+                                     "\t\t       Interest paid for 2021: $  573.20" +
+                                         total + "222,591.05";
     // The balloon row pays what payment 59 left and ends the schedule.
-    QTest::newRow("balloon 60")
-        << LoanCase{.Balloon = 60} << " January        \t  41.94"
-        << " December       \t 96800.19\t\t 826.84\t\t   0.00\n\n"
-           "\t\t       Interest paid for 1996: $ 9,959.74" + total + "50,497.52";
+    QTest::newRow("balloon 60") << LoanCase{.Balloon = 60} << " January        \t  41.94"
+                                << " December       \t 96800.19\t\t 826.84\t\t   0.00\n\n"
+                                   "\t\t       Interest paid for 1996: $ 9,959.74" +
+                                       total + "50,497.52";
     QTest::newRow("year end January")
         << LoanCase{.Enmnth = 0}
         << " January        \t  41.94\t\t 854.17\t\t99,958.06\n\n"
@@ -162,9 +163,8 @@ void ScheduleWindowTest::panelShowsTheCoresFigures_data() {
         << LoanCase{.NumPay = 24, .Stmnth = 2}
         << " March          \t  20.82\t\t 427.09\t\t99,979.18\n March          \t"
         << total + "222,509.50";
-    QTest::newRow("quarterly from May")
-        << LoanCase{.NumPay = 4, .Stmnth = 4} << " Second         \t 129.25"
-        << total + "223,006.84";
+    QTest::newRow("quarterly from May") << LoanCase{.NumPay = 4, .Stmnth = 4}
+                                        << " Second         \t 129.25" << total + "223,006.84";
     // One subtotal for all the years, then the total.
     QTest::newRow("annual") << LoanCase{.NumPay = 1}
                             << " 1992           \t 579.78\t\t10250.00\t\t99,420.22\n 1993 "
@@ -213,13 +213,12 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings_data() {
     QTest::newRow("default loan") << LoanCase{} << true;
     // The longest term with the largest amount and rate the loan dialogs take.
     QTest::newRow("longest and largest")
-        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35,
-                    .Months = 11}
+        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35, .Months = 11}
         << true;
     // An annual loan whose balloon falls due at once: the widest principal and interest.
-    QTest::newRow("largest balloon") << LoanCase{.Amount = 99999999.99, .Rate = "20.00",
-                                                 .NumPay = 1, .Years = 2, .Balloon = 1}
-                                     << true;
+    QTest::newRow("largest balloon")
+        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 1, .Years = 2, .Balloon = 1}
+        << true;
     // Only a hand-edited file holds such an amount; the columns widen for it.
     QTest::newRow("beyond the dialogs") << LoanCase{.Amount = 123456789012.34} << false;
 }
@@ -251,8 +250,9 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
                             static_cast<int>(block.text().size())};
         for (int c = 0; c < 3; ++c) {
             const qreal x = line.cursorToX(ends[c]) - line.x();
-            QVERIFY2(qAbs(x - box->columnEndInText(static_cast<ScheduleBox::Column>(c))) < 0.5,
-                     qPrintable(QString("%1 column %2 ends at %3").arg(block.text()).arg(c).arg(x)));
+            QVERIFY2(
+                qAbs(x - box->columnEndInText(static_cast<ScheduleBox::Column>(c))) < 0.5,
+                qPrintable(QString("%1 column %2 ends at %3").arg(block.text()).arg(c).arg(x)));
         }
     }
     QVERIFY(rows > 0);
@@ -273,8 +273,7 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     if (fitsFirstSize) {
         QCOMPARE(window->parentWidget()->size(), FrameWindow::ScheduleSize);
         for (QLabel* label : window->findChildren<QLabel*>()) {
-            QVERIFY2(label->width() >= label->minimumSizeHint().width(),
-                     qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
         }
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
     }
@@ -382,59 +381,61 @@ void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {
     Fixture f;
     ScheduleWindow* window = f.open();
     const PanelLoan loan = window->panel()->loan();
-    WithModalDialog([&] { Find<QPushButton>(window, "320")->click(); }, [&](QDialog& dialog) {
-        QCOMPARE(dialog.objectName(), QString("ADDPAY"));
-        QCOMPARE(dialog.windowTitle(), QString("Additional Payments"));
-        QCOMPARE(f.status(), QString("Affect Of Additional Payments"));
-        const QPoint centre = f.frame->centralWidget()->mapToGlobal(
-            f.frame->centralWidget()->rect().center());
-        // Within the few pixels of a window frame whose size is unknown before it shows.
-        QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 6);
+    WithModalDialog(
+        [&] { Find<QPushButton>(window, "320")->click(); },
+        [&](QDialog& dialog) {
+            QCOMPARE(dialog.objectName(), QString("ADDPAY"));
+            QCOMPARE(dialog.windowTitle(), QString("Additional Payments"));
+            QCOMPARE(f.status(), QString("Affect Of Additional Payments"));
+            const QPoint centre =
+                f.frame->centralWidget()->mapToGlobal(f.frame->centralWidget()->rect().center());
+            // Within the few pixels of a window frame whose size is unknown before it shows.
+            QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 6);
 
-        auto* field = Find<QLineEdit>(&dialog, "459");
-        auto* duration = Find<QLabel>(&dialog, "457");
-        auto* saved = Find<QLabel>(&dialog, "458");
-        // An empty field is no extra payment at all.
-        QCOMPARE(duration->text(), QString("360"));
-        QCOMPARE(saved->text(), QString("$    0.00"));
-        // Digit by digit, each keystroke brings both answers up to date.
-        QString typed;
-        for (const QChar key : QString("100")) {
-            QTest::keyClick(field, key.toLatin1());
-            typed += key;
-            const AdditionalPaymentEffect expected =
-                ShowAdditionalPaymentEffect(loan, typed.toStdString());
-            QCOMPARE(duration->text(), QString::fromStdString(expected.DurationText));
-            QCOMPARE(saved->text(), QString::fromStdString(expected.SavedText));
-        }
-        QCOMPARE(duration->text(), QString("230"));
-        QCOMPARE(saved->text(), QString("$ 94,396.47"));
+            auto* field = Find<QLineEdit>(&dialog, "459");
+            auto* duration = Find<QLabel>(&dialog, "457");
+            auto* saved = Find<QLabel>(&dialog, "458");
+            // An empty field is no extra payment at all.
+            QCOMPARE(duration->text(), QString("360"));
+            QCOMPARE(saved->text(), QString("$    0.00"));
+            // Digit by digit, each keystroke brings both answers up to date.
+            QString typed;
+            for (const QChar key : QString("100")) {
+                QTest::keyClick(field, key.toLatin1());
+                typed += key;
+                const AdditionalPaymentEffect expected =
+                    ShowAdditionalPaymentEffect(loan, typed.toStdString());
+                QCOMPARE(duration->text(), QString::fromStdString(expected.DurationText));
+                QCOMPARE(saved->text(), QString::fromStdString(expected.SavedText));
+            }
+            QCOMPARE(duration->text(), QString("230"));
+            QCOMPARE(saved->text(), QString("$ 94,396.47"));
 
-        const struct {
-            const char* typed;
-            const char* duration;
-            const char* saved;
-        } cases[] = {
-            {"0", "360", "$    0.00"},
-            {"100000", " 01", "$ 221,736.88"},
-            {"", "360", "$    0.00"},
-        };
-        for (const auto& c : cases) {
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_Backspace);
-            QTest::keyClicks(field, c.typed);
-            QCOMPARE(duration->text(), QString(c.duration));
-            QCOMPARE(saved->text(), QString(c.saved));
-        }
-        // Too little to cover the interest: the term runs out and the saving is negative.
-        QTest::keyClicks(field, "-50");
-        QCOMPARE(duration->text(), QString("360"));
-        QVERIFY(saved->text().startsWith("$ -"));
-        // Only nine characters count, and the field takes no more.
-        field->clear();
-        QTest::keyClicks(field, "1234567890");
-        QCOMPARE(field->text(), QString("123456789"));
-    });
+            const struct {
+                const char* typed;
+                const char* duration;
+                const char* saved;
+            } cases[] = {
+                {"0", "360", "$    0.00"},
+                {"100000", " 01", "$ 221,736.88"},
+                {"", "360", "$    0.00"},
+            };
+            for (const auto& c : cases) {
+                field->selectAll();
+                QTest::keyClick(field, Qt::Key_Backspace);
+                QTest::keyClicks(field, c.typed);
+                QCOMPARE(duration->text(), QString(c.duration));
+                QCOMPARE(saved->text(), QString(c.saved));
+            }
+            // Too little to cover the interest: the term runs out and the saving is negative.
+            QTest::keyClicks(field, "-50");
+            QCOMPARE(duration->text(), QString("360"));
+            QVERIFY(saved->text().startsWith("$ -"));
+            // Only nine characters count, and the field takes no more.
+            field->clear();
+            QTest::keyClicks(field, "1234567890");
+            QCOMPARE(field->text(), QString("123456789"));
+        });
 }
 
 void ScheduleWindowTest::largerPaymentsRefusesRuleOf78() {
@@ -449,13 +450,14 @@ void ScheduleWindowTest::largerPaymentsRefusesRuleOf78() {
 
     // Remaining Balance serves a Rule-of-78 loan with its own balances.
     const PanelLoan loan = window->panel()->loan();
-    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
-        QTest::keyClicks(Find<QLineEdit>(&dialog, "460"), "12");
-        QCOMPARE(Find<QLabel>(&dialog, "461")->text(),
-                 QString::fromStdString(RemainingBalanceAfter(loan, "12").Text));
-        QVERIFY(RemainingBalanceAfter(loan, "12").Text !=
-                RemainingBalanceAfter(PanelLoanOf(LoanRecord{}), "12").Text);
-    });
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); },
+                    [&](QDialog& dialog) {
+                        QTest::keyClicks(Find<QLineEdit>(&dialog, "460"), "12");
+                        QCOMPARE(Find<QLabel>(&dialog, "461")->text(),
+                                 QString::fromStdString(RemainingBalanceAfter(loan, "12").Text));
+                        QVERIFY(RemainingBalanceAfter(loan, "12").Text !=
+                                RemainingBalanceAfter(PanelLoanOf(LoanRecord{}), "12").Text);
+                    });
 }
 
 void ScheduleWindowTest::remainingBalanceRecomputesOnEveryKeystroke() {
@@ -463,30 +465,32 @@ void ScheduleWindowTest::remainingBalanceRecomputesOnEveryKeystroke() {
     ScheduleWindow* window = f.open();
     LoanRecord computed = f.loan;
     ComputeLoanSchedule(computed);
-    const QString lastBalance = "$ " + QString::fromStdString(FormatMoney(computed.Schedule[360].Balance));
+    const QString lastBalance =
+        "$ " + QString::fromStdString(FormatMoney(computed.Schedule[360].Balance));
 
-    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
-        QCOMPARE(dialog.objectName(), QString("REMBAL"));
-        QCOMPARE(dialog.windowTitle(), QString("Remaining Balance"));
-        QCOMPARE(f.status(), QString("Remaining Balance After Selected Payment"));
-        auto* field = Find<QLineEdit>(&dialog, "460");
-        auto* balance = Find<QLabel>(&dialog, "461");
-        QCOMPARE(field->objectName(), QString("460"));
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); },
+                    [&](QDialog& dialog) {
+                        QCOMPARE(dialog.objectName(), QString("REMBAL"));
+                        QCOMPARE(dialog.windowTitle(), QString("Remaining Balance"));
+                        QCOMPARE(f.status(), QString("Remaining Balance After Selected Payment"));
+                        auto* field = Find<QLineEdit>(&dialog, "460");
+                        auto* balance = Find<QLabel>(&dialog, "461");
+                        QCOMPARE(field->objectName(), QString("460"));
 
-        QTest::keyClick(field, '0');
-        QCOMPARE(balance->text(), QString("$ 100,000.00"));
-        field->clear();
-        QTest::keyClick(field, '3');
-        QCOMPARE(balance->text(), QString("$ 99,873.10"));
-        QTest::keyClick(field, '6');
-        QCOMPARE(balance->text(),
-                 "$ " + QString::fromStdString(FormatMoney(computed.Schedule[36].Balance)));
-        QTest::keyClick(field, '0');
-        QCOMPARE(balance->text(), lastBalance);
-        // Past the last payment the loan stays where the last payment left it.
-        QTest::keyClick(field, '9');
-        QCOMPARE(balance->text(), lastBalance);
-    });
+                        QTest::keyClick(field, '0');
+                        QCOMPARE(balance->text(), QString("$ 100,000.00"));
+                        field->clear();
+                        QTest::keyClick(field, '3');
+                        QCOMPARE(balance->text(), QString("$ 99,873.10"));
+                        QTest::keyClick(field, '6');
+                        QCOMPARE(balance->text(), "$ " + QString::fromStdString(FormatMoney(
+                                                             computed.Schedule[36].Balance)));
+                        QTest::keyClick(field, '0');
+                        QCOMPARE(balance->text(), lastBalance);
+                        // Past the last payment the loan stays where the last payment left it.
+                        QTest::keyClick(field, '9');
+                        QCOMPARE(balance->text(), lastBalance);
+                    });
 }
 
 void ScheduleWindowTest::dialogsWorkOnTheLoanThePanelShows() {
@@ -494,14 +498,16 @@ void ScheduleWindowTest::dialogsWorkOnTheLoanThePanelShows() {
     ScheduleWindow* window = f.open();
     // The loan changes after the window opened; the window and its dialogs keep the old one.
     Apply(f.loan, LoanCase{.Amount = 50000.00, .Rate = "8.00", .Years = 15});
-    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); }, [&](QDialog& dialog) {
-        QTest::keyClick(Find<QLineEdit>(&dialog, "460"), '0');
-        QCOMPARE(Find<QLabel>(&dialog, "461")->text(), QString("$ 100,000.00"));
-    });
-    WithModalDialog([&] { Find<QPushButton>(window, "320")->click(); }, [&](QDialog& dialog) {
-        QTest::keyClicks(Find<QLineEdit>(&dialog, "459"), "100");
-        QCOMPARE(Find<QLabel>(&dialog, "457")->text(), QString("230"));
-    });
+    WithModalDialog([&] { Find<QPushButton>(window, "321")->click(); },
+                    [&](QDialog& dialog) {
+                        QTest::keyClick(Find<QLineEdit>(&dialog, "460"), '0');
+                        QCOMPARE(Find<QLabel>(&dialog, "461")->text(), QString("$ 100,000.00"));
+                    });
+    WithModalDialog([&] { Find<QPushButton>(window, "320")->click(); },
+                    [&](QDialog& dialog) {
+                        QTest::keyClicks(Find<QLineEdit>(&dialog, "459"), "100");
+                        QCOMPARE(Find<QLabel>(&dialog, "457")->text(), QString("230"));
+                    });
 }
 
 QTEST_MAIN(ScheduleWindowTest)

@@ -1,7 +1,7 @@
 // The file commands over a scripted file dialog: names refused or accepted before writing,
 // Open and its caption, Save As, Export, and failures that must not lose the loan.
-#include "engine/LoanRecord.h"
 #include "input/gui/FileCommands.h"
+#include "engine/LoanRecord.h"
 #include "tests/shell/TestSupport.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ struct Fixture {
 
 class FileCommandsTest final : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void defaultExtension_data();
     void defaultExtension();
     void refusedNamesWriteNothing();
@@ -52,10 +52,14 @@ private slots:
 void FileCommandsTest::defaultExtension_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no point") << "/tmp/loan" << "/tmp/loan.amt";
-    QTest::newRow("has extension") << "/tmp/loan.txt" << "/tmp/loan.txt";
-    QTest::newRow("trailing point") << "/tmp/loan." << "/tmp/loan.";
-    QTest::newRow("point only in a folder") << "/tmp/v1.2/loan" << "/tmp/v1.2/loan.amt";
+    QTest::newRow("no point") << "/tmp/loan"
+                              << "/tmp/loan.amt";
+    QTest::newRow("has extension") << "/tmp/loan.txt"
+                                   << "/tmp/loan.txt";
+    QTest::newRow("trailing point") << "/tmp/loan."
+                                    << "/tmp/loan.";
+    QTest::newRow("point only in a folder") << "/tmp/v1.2/loan"
+                                            << "/tmp/v1.2/loan.amt";
 }
 
 void FileCommandsTest::defaultExtension() {
