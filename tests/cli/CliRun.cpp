@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,17 +9,6 @@
 #include <unistd.h>
 
 namespace quorvane::test {
-
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
 
 CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments) {
     const std::string out = folder + "/.stdout";
@@ -43,8 +33,8 @@ CliResult RunCli(const std::string& folder, const std::vector<std::string>& argu
     ::waitpid(child, &status, 0);
     CliResult result;
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = ReadAll(out);
-    result.Err = ReadAll(err);
+    result.Out = ReadBytes(out);
+    result.Err = ReadBytes(err);
     return result;
 }
 

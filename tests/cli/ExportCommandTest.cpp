@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "tests/support/TestFiles.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,13 +8,6 @@
 
 namespace quorvane::test {
 namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(ExportCommand, WritesTheExportFile) {
     const std::string folder = FreshFolder("export");

@@ -1,6 +1,7 @@
 #include "engine/ParameterFile.h"
 
 #include "engine/PaymentEngine.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 
 namespace quorvane {
 namespace {
+
+using test::ReadBytes;
 
 const char* const DefaultFile =
     "[Quorvane]\r\nAmount=100000.00\r\nIntrate=10.25\r\nDescription= \r\nBname= \r\n"
@@ -36,13 +39,6 @@ class ParameterFileTest : public testing::Test {
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
 
-    std::string Read(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
-
     std::filesystem::path m_folder;
 };
 
@@ -50,7 +46,7 @@ TEST_F(ParameterFileTest, DefaultsWriteTheThirtyKeysInOrder) {
     LoanRecord loan;
     loan.CurrentFileName = Path("DEFAULT.AMT");
     ASSERT_EQ(SaveParameterFile(loan), "");
-    EXPECT_EQ(Read(loan.CurrentFileName), DefaultFile);
+    EXPECT_EQ(ReadBytes(loan.CurrentFileName), DefaultFile);
 }
 
 TEST_F(ParameterFileTest, SettingsFileLivesInTheConfigFolder) {
@@ -120,7 +116,7 @@ TEST_F(ParameterFileTest, SavingKeepsTheFileOrderAndOtherContent) {
     LoadParameterFile(loan);
     loan.Intsw = SwitchNo;
     ASSERT_EQ(SaveParameterFile(loan), "");
-    const std::string text = Read(loan.CurrentFileName);
+    const std::string text = ReadBytes(loan.CurrentFileName);
     EXPECT_EQ(text.rfind("[Notes]\r\nWho=me\r\n\r\n[Quorvane]\r\nCopies=3\r\nAmount=1\r\n"
                          "Intrate=10.25\r\n",
                          0),

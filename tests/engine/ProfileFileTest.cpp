@@ -1,4 +1,5 @@
 #include "engine/ProfileFile.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,7 @@
 namespace quorvane {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::ReadBytes;
 
 TEST(ProfileFile, LooksUpWithoutCaseAndReplacesInPlace) {
     ProfileFile profile;
