@@ -22,11 +22,15 @@ HelpViewer::HelpViewer(const QString& pagesFolder, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* contents = buttons->addButton(tr("&Contents"), QDialogButtonBox::ActionRole);
     QPushButton* back = buttons->addButton(tr("&Back"), QDialogButtonBox::ActionRole);
+    QPushButton* forward = buttons->addButton(tr("&Forward"), QDialogButtonBox::ActionRole);
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     back->setEnabled(false);
+    forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, &HelpViewer::showContents);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &QWidget::close);

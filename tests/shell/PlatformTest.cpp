@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -155,6 +156,30 @@ void PlatformTest::helpViewerShowsPagesOrSaysTheyAreMissing() {
     QVERIFY(viewer.isVisible());
     QVERIFY(!viewer.shownPageMissing());
     QVERIFY(viewer.shownText().contains("Parameters"));
+    // Back and Forward walk the pages seen, as the page on using help promises.
+    QFile other(pages.filePath("17000.html"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("<h1>Schedule</h1>");
+    other.close();
+    viewer.showTopic(17000);
+    QPushButton* backButton = nullptr;
+    QPushButton* forwardButton = nullptr;
+    for (QPushButton* button : viewer.findChildren<QPushButton*>()) {
+        if (button->text() == "&Back") {
+            backButton = button;
+        } else if (button->text() == "&Forward") {
+            forwardButton = button;
+        }
+    }
+    QVERIFY(backButton && forwardButton);
+    QVERIFY(backButton->isEnabled());
+    QVERIFY(!forwardButton->isEnabled());
+    backButton->click();
+    QVERIFY(viewer.shownText().contains("Parameters"));
+    QVERIFY(forwardButton->isEnabled());
+    forwardButton->click();
+    QVERIFY(viewer.shownText().contains("Schedule"));
+
     viewer.showTopic(99999);
     QVERIFY(viewer.shownPageMissing());
     QCOMPARE(viewer.shownText(), QString("There is no help for topic 99999."));
