@@ -73,7 +73,8 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
         if (topic == CmdHelpOnHelpIndex) {
             runCommand(CmdHelpOnHelpIndex);
         } else {
-            showHelpTopic(topic);
+            // Every entry of the window list is explained by the list's one page.
+            showHelpTopic(topic > FirstChildCommand ? FirstChildCommand : topic);
         }
     });
     // The status line promises "F1=Help"; outside the menus and dialogs F1 opens the contents.

@@ -316,6 +316,18 @@ void FrameWindowTest::singleWindowsComeBackInsteadOfDoubling() {
              (QStringList{"6250 &1 Payment Table", "6251 &2 Mortgage Table", "6252 &3 Schedule(1)",
                           "6253 &4 Schedule(2)", "6254 &5 Schedule(3) *"}));
 
+    // F1 on any entry of the list opens the page on the list, and activates nothing.
+    windowMenu->popup({0, 0});
+    QVERIFY(QTest::qWaitForWindowExposed(windowMenu));
+    for (QAction* action : windowMenu->actions()) {
+        if (action->data().toInt() == 6252) {
+            windowMenu->setActiveAction(action);
+        }
+    }
+    QTest::keyClick(windowMenu, Qt::Key_F1);
+    QTRY_VERIFY(f.help() && f.help()->shownTopic() == 6250);
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QString("Schedule(3)"));
+
     f.frame->runCommand(6200);
     QCOMPARE(area->subWindowList().size(), 0);
     f.frame->runCommand(3150);
