@@ -1,4 +1,5 @@
 #include "input/ExportWriter.h"
+#include "tests/engine/LoanFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <filesystem>
@@ -80,15 +81,14 @@ class ExportGolden : public testing::TestWithParam<GoldenCase> {};
 // reporting years and which year each subtotal carries.
 TEST_P(ExportGolden, WholeFile) {
     const GoldenCase& c = GetParam();
-    LoanRecord loan;
-    loan.NumPay = c.numPay;
-    loan.Amount = c.amount;
-    loan.Intrate = c.rate;
-    loan.Years = c.years;
-    loan.Months = c.months;
-    loan.Stmnth = c.stmnth;
-    loan.Enmnth = c.enmnth;
-    loan.Balloon = c.balloon;
+    LoanRecord loan = test::MakeLoan({.Amount = c.amount,
+                                      .Rate = c.rate,
+                                      .NumPay = c.numPay,
+                                      .Years = c.years,
+                                      .Months = c.months,
+                                      .Stmnth = c.stmnth,
+                                      .Enmnth = c.enmnth,
+                                      .Balloon = c.balloon});
     loan.Descsw = c.description ? SwitchYes : SwitchNo;
     loan.Description = c.description ? c.description : "unused";
     const std::string golden =
