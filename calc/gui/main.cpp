@@ -2,6 +2,8 @@
 // companion link.
 #include "calc/gui/CalculatorDialog.h"
 #include "engine/ProfileLocation.h"
+#include "shell/DesktopCommandLine.h"
+#include "shell/ProgramInfo.h"
 #include "shell/platform/CompanionLink.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <iostream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,13 +61,41 @@ void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
     }
 }
 
+constexpr const char* HelpText =
+    "Usage: quorvb [OPTION]...\n"
+    "Quorvling, the loan calculator of Quorvane: type three of loan amount, interest rate,\n"
+    "term and monthly payment, and Figure finds the fourth. The window's place on the screen\n"
+    "is kept in WIN.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane).\n"
+    "\n"
+    "  -h, --help     print this text and end\n"
+    "      --version  print the version and end\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are taken too.\n";
+
+std::optional<int> AnswerCommandLine(const DesktopCommandLine& line) {
+    return AnswerCommandLine(line, "quorvb", HelpText, std::cout, std::cerr);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // --help and --version answer without a window, even without a display.
+    if (const DesktopCommandLine early = ParseDesktopCommandLine(ArgumentWords(argc, argv), false);
+        early.Do != DesktopCommandLine::Action::Refused) {
+        if (const auto status = AnswerCommandLine(early)) {
+            return *status;
+        }
+    }
+    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    if (const auto status = AnswerCommandLine(ParseDesktopCommandLine(ArgumentWords(argc, argv), false))) {
+        return *status;
+    }
     // The figures are formatted with printf formats, which must keep their decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Quorvling");
+    QApplication::setApplicationVersion(PackageVersion);
+    // Wayland compositors and docks match the window to its desktop file and icon by this name.
+    QGuiApplication::setDesktopFileName(QuorvbDesktopName);
     QApplication::setWindowIcon(QIcon(":/pictures/calc/quorvling.svg"));
 
     CalculatorDialog dialog(QString::fromStdString(ResolveProfilePath("WIN.INI")));

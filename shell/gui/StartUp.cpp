@@ -9,6 +9,8 @@
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
+#include "shell/DesktopCommandLine.h"
+#include "shell/ProgramInfo.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,8 +18,27 @@
 
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 
 namespace quorvane {
+namespace {
+
+constexpr const char* HelpText =
+    "Usage: quorva [OPTION]... [FILE.AMT]\n"
+    "Quorvane, the loan amortization program. It starts with the loan of the settings file\n"
+    "QUORVA.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane), then opens\n"
+    "FILE.AMT, a loan parameter file, as File > Open does.\n"
+    "\n"
+    "  -h, --help     print this text and end\n"
+    "      --version  print the version and end\n"
+    "\n"
+    "Qt's own options (-platform NAME, -style NAME, ...) are taken too.\n";
+
+std::optional<int> AnswerCommandLine(const DesktopCommandLine& line) {
+    return AnswerCommandLine(line, "quorva", HelpText, std::cout, std::cerr);
+}
+
+} // namespace
 
 void PrepareLoan(LoanRecord& loan) {
     loan.SettingsFileName = QuorvaStringOrEmpty(809);
@@ -35,6 +56,13 @@ void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
 }
 
 int RunQuorva(int argc, char** argv) {
+    // --help and --version answer without a window, even without a display.
+    if (const DesktopCommandLine early = ParseDesktopCommandLine(ArgumentWords(argc, argv), true);
+        early.Do != DesktopCommandLine::Action::Refused) {
+        if (const auto status = AnswerCommandLine(early)) {
+            return *status;
+        }
+    }
     // Without a graphical session Qt would abort with a message of its own; the frame cannot
     // be made, so say so in the program's words and end as a failed window creation does.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -45,10 +73,17 @@ int RunQuorva(int argc, char** argv) {
                      QuorvaStringOrEmpty(6));
         return 6;
     }
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    const DesktopCommandLine line = ParseDesktopCommandLine(ArgumentWords(argc, argv), true);
+    if (const auto status = AnswerCommandLine(line)) {
+        return *status;
+    }
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("quorvane"));
+    QApplication::setApplicationVersion(QString::fromUtf8(PackageVersion));
+    // Wayland compositors and docks match the window to its desktop file and icon by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(QuorvaDesktopName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/loan.svg")));
 
     LoanRecord loan;
