@@ -20,8 +20,8 @@
 namespace quorvane {
 
 void PrepareLoan(LoanRecord& loan) {
-    loan.SettingsFileName = QuorvaStringOrEmpty(809);
-    loan.SectionName = QuorvaStringOrEmpty(810);
+    loan.SettingsFileName = QuorvaStringOrEmpty(QuorvaText::SettingsFileName);
+    loan.SectionName = QuorvaStringOrEmpty(QuorvaText::ProductName);
     loan.CurrentFileName = loan.SettingsFileName;
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
@@ -42,7 +42,7 @@ int RunQuorva(int argc, char** argv) {
         std::fprintf(stderr,
                      "%s\nquorva needs a graphical session: neither DISPLAY nor "
                      "WAYLAND_DISPLAY is set.\n",
-                     QuorvaStringOrEmpty(6));
+                     QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed));
         return 6;
     }
     QApplication app(argc, argv);
