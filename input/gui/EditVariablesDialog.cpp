@@ -2,6 +2,7 @@
 
 #include "engine/NumberText.h"
 #include "engine/ProfileFile.h"
+#include "resources/QuorvaStrings.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 
@@ -59,9 +60,9 @@ std::string Kept(const QLineEdit* field, std::size_t maxChars) {
 
 } // namespace
 
-EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget* frame)
-    : LoanDialog(loan, std::move(hooks), "EDIT", tr("Edit Variables"), HelpTopic, StatusText,
-                 frame) {
+EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, FrameHost& frame)
+    : LoanDialog(loan, frame, "EDIT", tr("Edit Variables"), HelpTopic,
+                 QuorvaText::StatusEditVariables) {
     m_amount = addField("420", AmountTextChars, loan.AmountText);
     m_rate = addField("421", IntrateTextChars, loan.IntrateText);
     m_rate->setAlignment(Qt::AlignRight);
@@ -269,8 +270,8 @@ bool EditVariablesDialog::apply() {
 }
 
 void EditVariablesDialog::afterAccept() {
-    if (SuggestsInterestTypeConflict(m_loan.Intsw, m_loan.Years) && m_hooks.ShowConflictNote) {
-        m_hooks.ShowConflictNote();
+    if (SuggestsInterestTypeConflict(m_loan.Intsw, m_loan.Years)) {
+        m_frame.showNote(QuorvaText::InterestTypeConflictTitle, QuorvaText::InterestTypeConflict);
     }
 }
 

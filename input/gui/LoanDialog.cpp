@@ -7,16 +7,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace quorvane {
 
-LoanDialog::LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName,
-                       const QString& caption, int helpTopic, int statusText, QWidget* frame)
-    : QDialog(frame), m_loan(loan), m_hooks(std::move(hooks)), m_buttons(new QHBoxLayout),
+LoanDialog::LoanDialog(LoanRecord& loan, FrameHost& frame, const char* templateName,
+                       const QString& caption, int helpTopic, int statusText)
+    : QDialog(frame.frameWidget()), m_loan(loan), m_frame(frame), m_buttons(new QHBoxLayout),
       m_ok(new QPushButton(tr("OK"))), m_cancel(new QPushButton(tr("Cancel"))),
       m_help(new QPushButton(tr("Help"))) {
     setObjectName(templateName);
@@ -42,20 +41,13 @@ LoanDialog::LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName,
         }
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [this, helpTopic] {
-        if (m_hooks.ShowHelp) {
-            m_hooks.ShowHelp(helpTopic);
-        }
-    });
-    if (m_hooks.ShowStatus) {
-        m_hooks.ShowStatus(statusText);
-    }
+    connect(m_help, &QPushButton::clicked, this,
+            [this, helpTopic] { m_frame.showHelpTopic(helpTopic); });
+    m_frame.showStatusText(statusText);
 }
 
 void LoanDialog::done(int result) {
-    if (m_hooks.ShowStatus) {
-        m_hooks.ShowStatus(StatusBlank);
-    }
+    m_frame.showStatusText(QuorvaText::StatusBlank);
     QDialog::done(result);
 }
 
@@ -113,18 +105,10 @@ void LoanDialog::reportError(int number, QWidget* field) {
 
 void LoanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_centred || !parentWidget()) {
-        return;
+    if (!m_centred) {
+        m_centred = true;
+        m_frame.centerDialog(*this);
     }
-    m_centred = true;
-    // Centred over the frame's client area, the part below its menu bar.
-    QWidget* client = parentWidget();
-    if (auto* main = qobject_cast<QMainWindow*>(client); main && main->centralWidget()) {
-        client = main->centralWidget();
-    }
-    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
-    const QSize size = frameGeometry().size();
-    move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
 }
 
 } // namespace quorvane

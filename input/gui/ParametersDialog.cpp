@@ -2,6 +2,7 @@
 
 #include "engine/NumberText.h"
 #include "input/LoanInput.h"
+#include "resources/QuorvaStrings.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 
@@ -38,8 +39,8 @@ QLabel* BuddyLabel(const QString& text, QWidget* field) {
 
 } // namespace
 
-ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame)
-    : LoanDialog(loan, std::move(hooks), "PARAM", tr("Parameters"), HelpTopic, StatusText, frame) {
+ParametersDialog::ParametersDialog(LoanRecord& loan, FrameHost& frame)
+    : LoanDialog(loan, frame, "PARAM", tr("Parameters"), HelpTopic, QuorvaText::StatusParameters) {
     m_year = addSpinField("440", "449", 1900, 2100, loan.Year, m_yearSpin);
     m_balloon = addSpinField("441", "450", 0, 420, loan.Balloon, m_balloonSpin);
     m_balloon->setAlignment(Qt::AlignRight);
@@ -161,7 +162,7 @@ void ParametersDialog::showDate(int offset) {
 bool ParametersDialog::readDate() {
     const auto offset = ReadFirstPaymentOffset(m_date->text().toStdString(), m_loan.Today);
     if (!offset) {
-        reportError(DateMessage, m_date);
+        reportError(QuorvaText::FirstPaymentDateRange, m_date);
         return false;
     }
     m_dateSpin->setPosition(*offset);

@@ -3,10 +3,10 @@
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
-#include "engine/gui/ScheduleWindows.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
 

@@ -3,10 +3,10 @@
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
-#include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/DialogPlacement.h"
 #include "shell/platform/HelpViewer.h"
 #include "tests/shell/TestSupport.h"
 

@@ -32,11 +32,7 @@ struct Fixture {
         }
         frame.resize(700, 500);
         frame.show();
-        dialog = std::make_unique<ParametersDialog>(
-            loan,
-            LoanDialog::Hooks{[this](int number) { statuses << number; },
-                              [this](int topic) { topics << topic; }, nullptr},
-            &frame);
+        dialog = std::make_unique<ParametersDialog>(loan, frame);
         dialog->show();
         dialog->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
@@ -59,10 +55,10 @@ struct Fixture {
     void ok() { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); }
 
     LoanRecord loan;
-    QWidget frame;
+    TestFrame frame;
     std::unique_ptr<ParametersDialog> dialog;
-    QList<int> statuses;
-    QList<int> topics;
+    QList<int>& statuses = frame.Statuses;
+    QList<int>& topics = frame.Topics;
 };
 
 QStringList Items(const QComboBox* list) {
