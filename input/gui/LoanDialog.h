@@ -11,13 +11,13 @@
 #include <QDialog>
 
 #include <functional>
-#include <map>
 
-class QDialogButtonBox;
 class QHBoxLayout;
 class QPushButton;
 
 namespace quorvane {
+
+class FocusLossChecks;
 
 class LoanDialog : public QDialog {
     Q_OBJECT
@@ -41,15 +41,13 @@ class LoanDialog : public QDialog {
     // The OK, Cancel and Help buttons in a row, for the subclass's layout.
     QHBoxLayout* buttonRow() const { return m_buttons; }
 
-    // Watches `field` for the focus leaving it for another control of this dialog (not for
-    // another window, not for the buttons: OK checks every field itself, Cancel and Help need
-    // no valid value) and then calls `check` once the focus change is over.
+    // Calls `check` when the focus leaves `field` for another control of this dialog other
+    // than OK, Cancel and Help (FocusLossChecks).
     void checkOnLeaving(QWidget* field, std::function<void()> check);
 
     // Beep, message `number` in an "Error" box, then the focus back to `field`.
     void reportError(int number, QWidget* field);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     LoanRecord& m_loan;
@@ -60,9 +58,7 @@ class LoanDialog : public QDialog {
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QPushButton* m_help;
-    std::map<QObject*, std::function<void()>> m_checks;
-    bool m_reporting = false;
-    bool m_returningFocus = false;
+    FocusLossChecks* m_checks;
     bool m_centred = false;
 };
 
