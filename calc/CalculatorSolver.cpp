@@ -124,8 +124,8 @@ FigureResult Figure(const CalculatorFields& typed) {
         const std::string& Text;
         FieldCheck& Read;
     } fields[] = {
-        {AmountField, typed.Amount, amountRead},   {RateField, typed.Rate, rateRead},
-        {YearsField, typed.Years, yearsRead},      {MonthsField, typed.Months, monthsRead},
+        {AmountField, typed.Amount, amountRead},    {RateField, typed.Rate, rateRead},
+        {YearsField, typed.Years, yearsRead},       {MonthsField, typed.Months, monthsRead},
         {PaymentField, typed.Payment, paymentRead},
     };
     for (const auto& field : fields) {

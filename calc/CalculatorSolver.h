@@ -21,8 +21,8 @@ struct CalculatorValues {
     // Each text is what CalculatorFieldText reads of its field.
     std::string AmountText; // 12 characters
     double Amount = 0.0;
-    std::string RateText; // 5 characters
-    double Rate = 0.0;    // percent a year
+    std::string RateText;    // 5 characters
+    double Rate = 0.0;       // percent a year
     std::string PaymentText; // 8 characters
     double Payment = 0.0;
     int Years = 0;

@@ -1,8 +1,8 @@
 #include "calc/gui/CalculatorDialog.h"
 
 #include "calc/CalculatorSolver.h"
-#include "calc/gui/AboutDialog.h"
 #include "calc/FieldCheck.h"
+#include "calc/gui/AboutDialog.h"
 #include "resources/CalculatorStrings.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"

@@ -376,18 +376,16 @@ void CalculatorDialogTest::agreesWithTheCommandLine_data() {
     const QString none;
     const QString amount = "Amount must be between $.00\n and $99,999,999.99 !";
     const QString rate = "Interest rate must be between 0.00% and 20.00% !";
-    QTest::newRow("payment unknown") << QStringList{"100000.00", "10.25", "30", "0", ""} << 407
-                                     << QStringList{"100000.00", "10.25", "30", "0", " 896.10"}
-                                     << none;
-    QTest::newRow("amount unknown") << QStringList{"", "10.25", "30", "0", "896.10"} << 407
-                                    << QStringList{"99999.86", "10.25", "30", "0", "896.10"}
-                                    << none;
+    QTest::newRow("payment unknown")
+        << QStringList{"100000.00", "10.25", "30", "0", ""} << 407
+        << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none;
+    QTest::newRow("amount unknown")
+        << QStringList{"", "10.25", "30", "0", "896.10"} << 407
+        << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none;
     QTest::newRow("rate unknown") << QStringList{"100000.00", "", "30", "0", "896.10"} << 407
-                                  << QStringList{"100000.00", "10.25", "30", "0", "896.10"}
-                                  << none;
+                                  << QStringList{"100000.00", "10.25", "30", "0", "896.10"} << none;
     QTest::newRow("term unknown") << QStringList{"100000.00", "10.25", "0", "0", "896.10"} << 407
-                                  << QStringList{"100000.00", "10.25", "30", "1", "896.10"}
-                                  << none;
+                                  << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none;
     QTest::newRow("untouched fields are the unknown")
         << QStringList{"100000.00", "10.25", "30", none, none} << 404
         << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none;
@@ -436,8 +434,8 @@ void CalculatorDialogTest::agreesWithTheCommandLine() {
     QFETCH(QString, message);
     const int ids[] = {402, 403, 404, 405, 407};
     const char* const options[] = {"amount", "rate", "years", "months", "payment"};
-    const char* const labels[] = {"Amount: ", "Interest Rate: ", "Number of Years: ", "Months: ",
-                                  "Payment: "};
+    const char* const labels[] = {
+        "Amount: ", "Interest Rate: ", "Number of Years: ", "Months: ", "Payment: "};
     const QStringList expected = message.isEmpty() ? shown : QStringList{message};
 
     Calculator c;
