@@ -1,8 +1,8 @@
 #include "calc/gui/CalculatorDialog.h"
 
 #include "calc/CalculatorSolver.h"
+#include "calc/FieldCheck.h"
 #include "calc/gui/AboutDialog.h"
-#include "calc/gui/FieldCheck.h"
 #include "resources/CalculatorStrings.h"
 #include "shell/platform/FocusLossChecks.h"
 #include "shell/platform/HelpViewer.h"
@@ -35,11 +35,9 @@ constexpr int MaxMonths = 11;
 // What an empty money field holds, so that it reads as 0 and marks the figure to find.
 const QString Blank = QStringLiteral(" ");
 
-// A field's text as the checks and the solver read it. Without its outer blanks: an empty
-// field holds a blank, and a rate typed after it would lose its last digit to the five
-// characters the rate is read from.
+// A field's text as typed: how much of it counts is the field check's rule.
 std::string FieldText(const QLineEdit* edit) {
-    return edit->text().trimmed().toStdString();
+    return edit->text().toStdString();
 }
 
 QString Picture(const char* name) {

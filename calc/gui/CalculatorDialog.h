@@ -5,7 +5,7 @@
 // closes; who asks it to come forward is the program's business.
 #pragma once
 
-#include "calc/gui/WindowPosition.h"
+#include "calc/WindowPosition.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,6 @@
 #include "input/gui/EditVariablesDialog.h"
 
-#include "engine/NumberText.h"
-#include "engine/ProfileFile.h"
+#include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
@@ -52,10 +51,6 @@ QHBoxLayout* Paired(QLineEdit* field, SpinButton* spin) {
 
 QString FromLoan(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::string Kept(const QLineEdit* field, std::size_t maxChars) {
-    return CutText(field->text().toStdString(), maxChars);
 }
 
 } // namespace
@@ -247,25 +242,20 @@ bool EditVariablesDialog::apply() {
             return false;
         }
     }
-    LoanRecord& loan = m_loan;
-    loan.Intsw = m_simple->isChecked() ? SwitchYes : SwitchNo;
-    loan.Bfsw = m_printByFor->isChecked() ? SwitchYes : SwitchNo;
-    loan.Descsw = m_printDescription->isChecked() ? SwitchYes : SwitchNo;
-    loan.Years = ReadWholeNumber(m_years->text().toStdString());
-    loan.Months = ReadWholeNumber(m_months->text().toStdString());
-    loan.AmountText = Kept(m_amount, AmountTextChars);
-    loan.Amount = ParseDecimal(loan.AmountText);
-    loan.IntrateText = Kept(m_rate, IntrateTextChars);
-    loan.Intrate = ParseDecimal(loan.IntrateText);
-    loan.Description = Kept(m_description, LineTextChars);
-    std::string* byTexts[] = {&loan.Bname, &loan.Badd, &loan.Bcity};
-    std::string* forTexts[] = {&loan.Fname, &loan.Fadd, &loan.Fcity};
-    for (int line = 0; line < 3; ++line) {
-        const std::size_t limit = line == 2 ? CityTextChars : LineTextChars;
-        *byTexts[line] = Kept(m_byLines[line], limit);
-        *forTexts[line] = Kept(m_forLines[line], limit);
+    EditVariablesEntry entry;
+    entry.Amount = m_amount->text().toStdString();
+    entry.Rate = m_rate->text().toStdString();
+    entry.Years = m_years->text().toStdString();
+    entry.Months = m_months->text().toStdString();
+    entry.Simple = m_simple->isChecked();
+    entry.Description = m_description->text().toStdString();
+    entry.PrintDescription = m_printDescription->isChecked();
+    for (std::size_t line = 0; line < 3; ++line) {
+        entry.By[line] = m_byLines[line]->text().toStdString();
+        entry.For[line] = m_forLines[line]->text().toStdString();
     }
-    loan.Modified = true;
+    entry.PrintByFor = m_printByFor->isChecked();
+    ApplyEditVariables(entry, m_loan);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
+#include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
@@ -25,8 +26,7 @@ void PrepareLoan(LoanRecord& loan) {
     loan.CurrentFileName = loan.SettingsFileName;
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
-    loan.FirstPaymentOffset = 30;
-    loan.FirstPaymentDateText = FormatDate(AddDays(loan.Today, loan.FirstPaymentOffset), 1);
+    SetFirstPaymentOffset(loan, 30);
 }
 
 void ReadSettings(FrameWindow& frame, LoanRecord& loan) {

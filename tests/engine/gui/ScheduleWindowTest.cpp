@@ -105,16 +105,15 @@ struct LoanCase {
 };
 
 void Apply(LoanRecord& loan, const LoanCase& c) {
-    loan.Amount = c.Amount;
     loan.AmountText = QByteArray::number(c.Amount, 'f', 2).toStdString();
     loan.IntrateText = c.Rate;
-    loan.Intrate = QByteArray(c.Rate).toDouble();
     loan.NumPay = c.NumPay;
     loan.Years = c.Years;
     loan.Months = c.Months;
     loan.Stmnth = c.Stmnth;
     loan.Enmnth = c.Enmnth;
     loan.Balloon = c.Balloon;
+    DeriveLoanFields(loan);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // what OK and Cancel leave in the loan.
 #include "input/gui/ParametersDialog.h"
 #include "engine/LoanRecord.h"
+#include "input/LoanEntry.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
@@ -25,8 +26,7 @@ constexpr DayNumber December20 = 26354; // 20 December 2026
 struct Fixture {
     explicit Fixture(void (*adjust)(LoanRecord&) = nullptr) {
         loan.Today = December20;
-        loan.FirstPaymentOffset = 30;
-        loan.FirstPaymentDateText = "01/19/27";
+        SetFirstPaymentOffset(loan, 30); // 01/19/27
         if (adjust) {
             adjust(loan);
         }
@@ -182,7 +182,7 @@ void ParametersDialogTest::monthLists() {
 }
 
 void ParametersDialogTest::dateSpinCrossesTheYearEndAndWritesAtOnce() {
-    Fixture f([](LoanRecord& loan) { loan.FirstPaymentOffset = 10; });
+    Fixture f([](LoanRecord& loan) { SetFirstPaymentOffset(loan, 10); });
     QLineEdit* date = f.control("467");
     auto* spin = f.control<SpinButton>("466");
     QCOMPARE(spin->minimum(), -1000);
