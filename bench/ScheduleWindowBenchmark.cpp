@@ -3,8 +3,8 @@
 // window is made, laid out and painted once. The goal is one 60 Hz frame, 16.7 ms.
 #include "engine/LoanRecord.h"
 #include "engine/SchedulePanel.h"
-#include "engine/gui/ScheduleWindows.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/ScheduleWindows.h"
 
 #include <QApplication>
 #include <QMdiArea>
