@@ -57,6 +57,11 @@ constexpr StringEntry Strings[] = {
     {813, "Can not print mortgage table"},
     {814, "Data Files(*.AMT)|*.AMT|"},
     {815, "Export Files(*.WKT)|*.WKT|"},
+    // A recent-files entry whose file has gone, and a command line naming several loans.
+    {816, "Unable to Read\n %s\n\nThe file is no longer there; it is taken off the list of "
+          "recent files."},
+    {817, "Quorvane works on one loan at a time: of the %d files named, it opens only the "
+          "first:\n %s"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
     // Status texts of the menu commands: each has the number of its command.
@@ -67,6 +72,8 @@ constexpr StringEntry Strings[] = {
     {1250, "Select Printer and Setup"},
     {1300, "Export to a Spreadsheet File"},
     {1350, "Exit Quorvane"},
+    // The recent-files entries at the end of the File popup share one text.
+    {1400, "Open a Recently Used Parameter File"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},

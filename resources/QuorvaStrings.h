@@ -32,6 +32,8 @@ inline constexpr int SettingsFileName = 809;
 inline constexpr int ProductName = 810;
 inline constexpr int ParameterFileFilter = 814;
 inline constexpr int ExportFileFilter = 815;
+inline constexpr int RecentFileGone = 816;
+inline constexpr int OnlyFirstFileOpened = 817;
 inline constexpr int FirstPaymentDateRange = 830;
 } // namespace QuorvaText
 

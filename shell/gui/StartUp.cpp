@@ -10,15 +10,18 @@
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
+#include "shell/platform/MessageBox.h"
 #include "shell/DesktopCommandLine.h"
 #include "shell/ProgramInfo.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSessionManager>
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 namespace quorvane {
@@ -39,6 +42,16 @@ std::optional<int> AnswerCommandLine(const DesktopCommandLine& line) {
     return AnswerCommandLine(line, "quorva", HelpText, std::cout, std::cerr);
 }
 
+// Whether Qt is told its platform on the command line (-platform offscreen, say).
+bool NamesPlatform(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void PrepareLoan(LoanRecord& loan) {
@@ -55,6 +68,23 @@ void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
     frame.applyBars();
 }
 
+void OpenStartUpFiles(FrameWindow& frame, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        return;
+    }
+    // A bare name means the settings folder to the file commands; on a command line it means
+    // the current folder.
+    const QString first = QFileInfo(QString::fromLocal8Bit(files.front())).absoluteFilePath();
+    if (files.size() > 1) {
+        const QString text = QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::OnlyFirstFileOpened))
+                                 .replace(QStringLiteral("%d"), QString::number(files.size()))
+                                 .replace(QStringLiteral("%s"), first);
+        MessageBox::Show(&frame, text, QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName)),
+                         MbIconExclamation);
+    }
+    frame.fileCommands().openFile(&frame, first);
+}
+
 int RunQuorva(int argc, char** argv) {
     // --help and --version answer without a window, even without a display.
     if (const DesktopCommandLine early = ParseDesktopCommandLine(ArgumentWords(argc, argv), true);
@@ -66,7 +96,7 @@ int RunQuorva(int argc, char** argv) {
     // Without a graphical session Qt would abort with a message of its own; the frame cannot
     // be made, so say so in the program's words and end as a failed window creation does.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv)) {
         std::fprintf(stderr,
                      "%s\nquorva needs a graphical session: neither DISPLAY nor "
                      "WAYLAND_DISPLAY is set.\n",
@@ -97,6 +127,7 @@ int RunQuorva(int argc, char** argv) {
     InstallScheduleWindows(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
+    OpenStartUpFiles(frame, line.Files);
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {
