@@ -14,8 +14,7 @@ std::vector<std::string> ArgumentWords(int argc, const char* const* argv) {
     return words;
 }
 
-DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& words,
-                                           bool takesFiles) {
+DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& words, bool takesFiles) {
     DesktopCommandLine line;
     std::string problem;
     bool optionsEnded = false;
@@ -47,24 +46,46 @@ DesktopCommandLine ParseDesktopCommandLine(const std::vector<std::string>& words
     return line;
 }
 
-std::optional<int> AnswerCommandLine(const DesktopCommandLine& line, std::string_view program,
-                                     std::string_view help, std::ostream& out,
-                                     std::ostream& err) {
+std::optional<int> AnswerBeforeQt(const DesktopProgram& program, int argc, const char* const* argv,
+                                  std::ostream& out) {
+    const DesktopCommandLine line =
+        ParseDesktopCommandLine(ArgumentWords(argc, argv), program.TakesFiles);
+    if (line.Do == DesktopCommandLine::Action::Refused) {
+        return std::nullopt;
+    }
+    return AnswerCommandLine(line, program, out, out);
+}
+
+std::optional<int> AnswerCommandLine(const DesktopCommandLine& line, const DesktopProgram& program,
+                                     std::ostream& out, std::ostream& err) {
     switch (line.Do) {
     case DesktopCommandLine::Action::Run:
         return std::nullopt;
     case DesktopCommandLine::Action::Help:
-        out << help;
+        out << DesktopHelpText(program);
         return 0;
     case DesktopCommandLine::Action::Version:
-        out << VersionLine(program) << '\n';
+        out << VersionLine(program.Name) << '\n';
         return 0;
     case DesktopCommandLine::Action::Refused:
-        err << program << ": " << line.Problem << "\nTry '" << program
+        err << program.Name << ": " << line.Problem << "\nTry '" << program.Name
             << " --help' for more information.\n";
         return 2;
     }
     return std::nullopt;
+}
+
+std::string DesktopHelpText(const DesktopProgram& program) {
+    std::string text = std::string("Usage: ") + program.Name + " [OPTION]...";
+    if (program.Operands[0] != '\0') {
+        text += std::string(" ") + program.Operands;
+    }
+    return text + "\n" + program.About +
+           "\n"
+           "  -h, --help     print this text and end\n"
+           "      --version  print the version and end\n"
+           "\n"
+           "Qt's own options (-platform NAME, -style NAME, ...) are taken too.\n";
 }
 
 std::string VersionLine(std::string_view program) {

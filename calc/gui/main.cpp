@@ -61,33 +61,23 @@ void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
     }
 }
 
-constexpr const char* HelpText =
-    "Usage: quorvb [OPTION]...\n"
+constexpr DesktopProgram Program = {
+    "quorvb", "",
     "Quorvling, the loan calculator of Quorvane: type three of loan amount, interest rate,\n"
     "term and monthly payment, and Figure finds the fourth. The window's place on the screen\n"
-    "is kept in WIN.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane).\n"
-    "\n"
-    "  -h, --help     print this text and end\n"
-    "      --version  print the version and end\n"
-    "\n"
-    "Qt's own options (-platform NAME, -style NAME, ...) are taken too.\n";
-
-std::optional<int> AnswerCommandLine(const DesktopCommandLine& line) {
-    return AnswerCommandLine(line, "quorvb", HelpText, std::cout, std::cerr);
-}
+    "is kept in WIN.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane).\n",
+    false};
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // --help and --version answer without a window, even without a display.
-    if (const DesktopCommandLine early = ParseDesktopCommandLine(ArgumentWords(argc, argv), false);
-        early.Do != DesktopCommandLine::Action::Refused) {
-        if (const auto status = AnswerCommandLine(early)) {
-            return *status;
-        }
+    if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
+        return *status;
     }
     QApplication app(argc, argv); // takes Qt's own options out of argc and argv
-    if (const auto status = AnswerCommandLine(ParseDesktopCommandLine(ArgumentWords(argc, argv), false))) {
+    if (const auto status = AnswerCommandLine(
+            ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles), Program,
+            std::cout, std::cerr)) {
         return *status;
     }
     // The figures are formatted with printf formats, which must keep their decimal point.

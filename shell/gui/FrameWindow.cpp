@@ -248,8 +248,8 @@ void FrameWindow::buildMenus() {
             }
             QAction* action = menu->addAction(QString::fromUtf8(item.Text));
             if (item.Shortcut != nullptr) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.Shortcut),
-                                                 QKeySequence::PortableText));
+                action->setShortcut(
+                    QKeySequence(QString::fromLatin1(item.Shortcut), QKeySequence::PortableText));
             }
             action->setData(item.Command);
             action->setObjectName(QString::number(item.Command));
@@ -259,8 +259,8 @@ void FrameWindow::buildMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, &FrameWindow::refreshCommandStates);
         connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-            const int number = action->data().isValid() ? action->data().toInt()
-                                                        : QuorvaText::StatusBlank;
+            const int number =
+                action->data().isValid() ? action->data().toInt() : QuorvaText::StatusBlank;
             showStatusText(IsRecentFileEntry(number) ? FirstRecentFileCommand : number);
         });
         connect(menu, &QMenu::aboutToHide, this,

@@ -5,14 +5,14 @@
 #include "engine/ParameterFile.h"
 #include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
+#include "shell/DesktopCommandLine.h"
+#include "shell/ProgramInfo.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
 #include "shell/platform/MessageBox.h"
-#include "shell/DesktopCommandLine.h"
-#include "shell/ProgramInfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,20 +27,12 @@
 namespace quorvane {
 namespace {
 
-constexpr const char* HelpText =
-    "Usage: quorva [OPTION]... [FILE.AMT]\n"
+constexpr DesktopProgram Program = {
+    "quorva", "[FILE.AMT]",
     "Quorvane, the loan amortization program. It starts with the loan of the settings file\n"
     "QUORVA.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane), then opens\n"
-    "FILE.AMT, a loan parameter file, as File > Open does.\n"
-    "\n"
-    "  -h, --help     print this text and end\n"
-    "      --version  print the version and end\n"
-    "\n"
-    "Qt's own options (-platform NAME, -style NAME, ...) are taken too.\n";
-
-std::optional<int> AnswerCommandLine(const DesktopCommandLine& line) {
-    return AnswerCommandLine(line, "quorva", HelpText, std::cout, std::cerr);
-}
+    "FILE.AMT, a loan parameter file, as File > Open does.\n",
+    true};
 
 // Whether Qt is told its platform on the command line (-platform offscreen, say).
 bool NamesPlatform(int argc, char** argv) {
@@ -79,19 +71,16 @@ void OpenStartUpFiles(FrameWindow& frame, const std::vector<std::string>& files)
         const QString text = QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::OnlyFirstFileOpened))
                                  .replace(QStringLiteral("%d"), QString::number(files.size()))
                                  .replace(QStringLiteral("%s"), first);
-        MessageBox::Show(&frame, text, QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName)),
+        MessageBox::Show(&frame, text,
+                         QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName)),
                          MbIconExclamation);
     }
     frame.fileCommands().openFile(&frame, first);
 }
 
 int RunQuorva(int argc, char** argv) {
-    // --help and --version answer without a window, even without a display.
-    if (const DesktopCommandLine early = ParseDesktopCommandLine(ArgumentWords(argc, argv), true);
-        early.Do != DesktopCommandLine::Action::Refused) {
-        if (const auto status = AnswerCommandLine(early)) {
-            return *status;
-        }
+    if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
+        return *status;
     }
     // Without a graphical session Qt would abort with a message of its own; the frame cannot
     // be made, so say so in the program's words and end as a failed window creation does.
@@ -104,8 +93,9 @@ int RunQuorva(int argc, char** argv) {
         return 6;
     }
     QApplication app(argc, argv); // takes Qt's own options out of argc and argv
-    const DesktopCommandLine line = ParseDesktopCommandLine(ArgumentWords(argc, argv), true);
-    if (const auto status = AnswerCommandLine(line)) {
+    const DesktopCommandLine line =
+        ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles);
+    if (const auto status = AnswerCommandLine(line, Program, std::cout, std::cerr)) {
         return *status;
     }
     // The loan core formats numbers with printf; Qt has just set the user's locale.

@@ -11,16 +11,9 @@ build=$1
 expected=$2
 version=$3
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/mime-env.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-MIME_EMPTY_HOME=$work/home
-mkdir -p "$MIME_EMPTY_HOME" "$work/files" "$work/config"
+source "$here/desktop-env.sh"
+mkdir -p "$work/config"
 
-fail() {
-    echo "$*"
-    exit 1
-}
 skip() {
     if [ -n "${CI:-}" ]; then
         fail "$* (CI must install the package, so this fails there)"
@@ -66,7 +59,6 @@ for program in quorva quorvb quorva-cli; do
     [ "$(/usr/bin/$program --version)" = "$program (Quorvane) $version" ] ||
         fail "/usr/bin/$program --version says: $(/usr/bin/$program --version)"
 done
-make_sample_files "$work/files"
 XDG_CONFIG_HOME=$work/config /usr/bin/quorva-cli show "$work/files/house.AMT" > "$work/show.txt" ||
     fail "quorva-cli show failed: $(cat "$work/show.txt")"
 grep -q '^Amount: 150000.00' "$work/show.txt" || fail "quorva-cli show printed: $(cat "$work/show.txt")"

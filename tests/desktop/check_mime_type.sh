@@ -6,21 +6,17 @@
 set -euo pipefail
 package=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$here/mime-env.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-MIME_EMPTY_HOME=$work/home
-mkdir -p "$MIME_EMPTY_HOME" "$work/data/mime/packages" "$work/files"
+source "$here/desktop-env.sh"
+mkdir -p "$work/data/mime/packages"
 
-command -v mimetype >/dev/null || { echo "xdg-mime needs the mimetype command (libfile-mimeinfo-perl)"; exit 1; }
+command -v mimetype >/dev/null || fail "xdg-mime needs the mimetype command (libfile-mimeinfo-perl)"
 sed -n '/<!DOCTYPE mime-info \[/,/^\]>/p' /usr/share/mime/packages/freedesktop.org.xml |
     sed '1d;$d' > "$work/mime.dtd"
-test -s "$work/mime.dtd" || { echo "no DTD found in shared-mime-info's freedesktop.org.xml"; exit 1; }
+test -s "$work/mime.dtd" || fail "no DTD found in shared-mime-info's freedesktop.org.xml"
 xmllint --noout --dtdvalid "$work/mime.dtd" "$package"
 
 cp "$package" "$work/data/mime/packages/"
 update-mime-database "$work/data/mime"
-make_sample_files "$work/files"
 status=0
 for case in house.AMT:application/x-quorvane-loan car.amt:application/x-quorvane-loan \
             no-extension:application/x-quorvane-loan commented:application/x-quorvane-loan \

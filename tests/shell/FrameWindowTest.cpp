@@ -635,9 +635,9 @@ void FrameWindowTest::endOfSessionAsksOnce() {
 
 void FrameWindowTest::shortcutsRunTheMenuCommands() {
     Fixture f;
-    const QList<QPair<int, QString>> keys = {{1050, "Ctrl+O"}, {1100, "Ctrl+S"},
+    const QList<QPair<int, QString>> keys = {{1050, "Ctrl+O"},       {1100, "Ctrl+S"},
                                              {1150, "Ctrl+Shift+S"}, {1200, "Ctrl+P"},
-                                             {1300, "Ctrl+E"}, {1350, "Ctrl+Q"}};
+                                             {1300, "Ctrl+E"},       {1350, "Ctrl+Q"}};
     for (const auto& [command, key] : keys) {
         QCOMPARE(f.frame->commandAction(command)->shortcut().toString(), key);
     }
@@ -726,9 +726,9 @@ void FrameWindowTest::recentFilesEndTheFileMenu() {
     }
     file->hide();
     file->popup({0, 0});
-    QCOMPARE(texts().mid(8), (QStringList{"", "&1 " + paths[1],
-                                          "&2 " + QString(paths[2]).replace("&", "&&"), "",
-                                          "E&xit"}));
+    QCOMPARE(texts().mid(8),
+             (QStringList{"", "&1 " + paths[1], "&2 " + QString(paths[2]).replace("&", "&&"), "",
+                          "E&xit"}));
     file->hide();
 }
 
