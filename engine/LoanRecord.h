@@ -94,7 +94,7 @@ extern const std::array<const char*, 4> NumPayChoices;
 // The label of payment period `period` (0-based within a calendar year) for `numPay` payments a
 // year; annual loans are labelled with their year by the caller. Returns an empty text for a
 // period or a payment frequency that has no label, never reading past a table.
-std::string PeriodLabel(int numPay, int period);
+const char* PeriodLabel(int numPay, int period);
 
 // The fraction of a 30-day period by which a first period of `pday` days is longer or shorter.
 double OddDaysFactorFor(int pday);

@@ -24,8 +24,14 @@ ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan);
 // Says why the loan cannot be laid out as a schedule: whatever CheckLoan refuses, a first
 // payment month or year-end month that is no month of the year, a term without payments, or
 // an amount or rate so large that the figures overflow.
-// Empty when it can. Only a hand-edited parameter file can hold such values.
+// Empty when it can. Only a hand-edited parameter file can hold such values. It computes the
+// figures in a copy of its own; ScheduleLinesFor makes the same checks while it computes.
 std::string CheckScheduleLoan(const LoanRecord& loan);
+
+// The two halves of CheckScheduleLoan: what can be said from the loan's inputs alone, and
+// whether `computed`, after ComputeLoanSchedule, holds finite figures.
+std::string CheckScheduleInputs(const LoanRecord& loan);
+std::string CheckScheduleFigures(const LoanRecord& computed);
 
 enum class RowForm {
     Ordinary, // principal, interest and the balance after the payment

@@ -185,7 +185,7 @@ void ScheduleWindowTest::panelShowsTheCoresFigures() {
     ScheduleWindow* window = f.open();
     QVERIFY(window);
     const QString text = window->panel()->box()->toPlainText();
-    QCOMPARE(text, Plain(core.Text));
+    QCOMPARE(text, Plain(core.Schedule.Text));
     QVERIFY2(text.startsWith(head), qPrintable(text.left(120)));
     QVERIFY2(text.endsWith(tail), qPrintable(text.right(120)));
 
