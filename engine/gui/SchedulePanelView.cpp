@@ -106,7 +106,7 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, Schedu
         m_headings[c]->adjustSize();
     }
     m_headingStrip->setFixedHeight(m_headings[0]->sizeHint().height());
-    m_box->setScheduleText(content.Schedule.Text);
+    m_box->setSchedule(content.Schedule);
     m_box->setMinimumWidth(m_box->fullWidth());
     auto* scheduleLayout = new QVBoxLayout(schedule);
     scheduleLayout->setSpacing(2);
