@@ -108,10 +108,17 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // The repetitions' times, or their median when only the aggregates are reported.
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-                m_cpuSeconds[run.run_name.function_name + run.run_name.args].push_back(
-                    run.cpu_accumulated_time / static_cast<double>(run.iterations));
+            const std::string name = run.run_name.function_name + run.run_name.args;
+            if (run.error_occurred || run.iterations <= 0) {
+                continue;
+            }
+            const double seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+            if (run.run_type == Run::RT_Iteration) {
+                m_cpuSeconds[name].push_back(seconds);
+            } else if (run.aggregate_name == "median") {
+                m_cpuSeconds[name] = {seconds};
             }
         }
     }

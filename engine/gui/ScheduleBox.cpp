@@ -37,6 +37,8 @@ constexpr qreal NoWrapWidth = 1e6;
 
 } // namespace
 
+ScheduleBox::~ScheduleBox() = default;
+
 ScheduleBox::ScheduleBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName("401");
     // A fixed pitch keeps the labels one width, so every row reaches its first stop from the
@@ -57,6 +59,7 @@ ScheduleBox::ScheduleBox(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void ScheduleBox::setSchedule(const ScheduleTextLines& text) {
     m_text = text;
+    m_layouts.clear();
     m_current = m_anchor = m_selectionStart = m_selectionEnd = -1;
     const ScheduleTextColumns& columns = m_text.Columns;
     const QFontMetricsF metrics(font());
@@ -205,6 +208,15 @@ void ScheduleBox::layOutLine(QTextLayout& layout, int line) const {
     layout.endLayout();
 }
 
+const QTextLayout& ScheduleBox::laidOut(int line) const {
+    std::unique_ptr<QTextLayout>& layout = m_layouts[line];
+    if (!layout) {
+        layout = std::make_unique<QTextLayout>();
+        layOutLine(*layout, line);
+    }
+    return *layout;
+}
+
 QRectF ScheduleBox::fieldRect(int line, int field) const {
     const QString text = lineText(line);
     int start = 0;
@@ -219,18 +231,14 @@ QRectF ScheduleBox::fieldRect(int line, int field) const {
     if (end < 0) {
         end = static_cast<int>(text.size());
     }
-    QTextLayout layout;
-    layOutLine(layout, line);
-    const QTextLine textLine = layout.lineAt(0);
+    const QTextLine textLine = laidOut(line).lineAt(0);
     const qreal left = textLine.cursorToX(start) - Margin;
     const qreal right = textLine.cursorToX(end) - Margin;
     return QRectF(left, 0, right - left, m_lineHeight);
 }
 
 QRectF ScheduleBox::characterRect(int line, int column) const {
-    QTextLayout layout;
-    layOutLine(layout, line);
-    const QTextLine textLine = layout.lineAt(0);
+    const QTextLine textLine = laidOut(line).lineAt(0);
     const qreal left = textLine.cursorToX(column);
     const qreal right = textLine.cursorToX(column + 1);
     const QRectF row = lineRect(line);
@@ -239,9 +247,7 @@ QRectF ScheduleBox::characterRect(int line, int column) const {
 }
 
 int ScheduleBox::columnAt(int line, const QPoint& point) const {
-    QTextLayout layout;
-    layOutLine(layout, line);
-    return layout.lineAt(0).xToCursor(point.x() + horizontalScrollBar()->value());
+    return laidOut(line).lineAt(0).xToCursor(point.x() + horizontalScrollBar()->value());
 }
 
 qreal ScheduleBox::columnEndInText(Column column) const {
@@ -324,7 +330,10 @@ void ScheduleBox::paintEvent(QPaintEvent* event) {
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
     const qreal x = -horizontalScrollBar()->value();
     const QRect dirty = event->rect();
-    for (int line = topLine(); line < lineCount(); ++line) {
+    int line = topLine();
+    // Only the lines in sight keep their layouts.
+    m_layouts.erase(m_layouts.begin(), m_layouts.lower_bound(line));
+    for (; line < lineCount(); ++line) {
         const QRectF row = lineRect(line);
         if (row.top() > dirty.bottom() + 1) {
             break;
@@ -339,9 +348,7 @@ void ScheduleBox::paintEvent(QPaintEvent* event) {
         painter.setPen(palette().color(group, selected ? QPalette::HighlightedText
                                                        : QPalette::Text));
         if (!m_text.Line(static_cast<std::size_t>(line)).empty()) {
-            QTextLayout layout;
-            layOutLine(layout, line);
-            layout.draw(&painter, QPointF(x, row.top()));
+            laidOut(line).draw(&painter, QPointF(x, row.top()));
         }
         if (line == m_current && hasFocus()) {
             QStyleOptionFocusRect focus;
@@ -352,6 +359,7 @@ void ScheduleBox::paintEvent(QPaintEvent* event) {
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
+    m_layouts.erase(m_layouts.upper_bound(topLine() + linesInSight() + 1), m_layouts.end());
 }
 
 void ScheduleBox::resizeEvent(QResizeEvent* event) {
@@ -459,6 +467,15 @@ void ScheduleBox::contextMenuEvent(QContextMenuEvent* event) {
 void ScheduleBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+}
+
+void ScheduleBox::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    // The window opens with the schedule taking the keys, so they scroll it at once.
+    if (!m_shown) {
+        m_shown = true;
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ScheduleBox::focusOutEvent(QFocusEvent* event) {

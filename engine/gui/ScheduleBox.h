@@ -12,6 +12,8 @@
 #include <QTextOption>
 
 #include <array>
+#include <map>
+#include <memory>
 
 class QTextLayout;
 
@@ -23,6 +25,7 @@ class ScheduleBox final : public QAbstractScrollArea {
     enum Column { Principal, Interest, Balance };
 
     explicit ScheduleBox(QWidget* parent = nullptr);
+    ~ScheduleBox() override;
 
     // Shows `text` and sets the tab stops from its column widths.
     void setSchedule(const ScheduleTextLines& text);
@@ -86,15 +89,20 @@ class ScheduleBox final : public QAbstractScrollArea {
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void layOutLine(QTextLayout& layout, int line) const;
+    // The line laid out, kept while it stays in sight so repaints and scrolling by a line do
+    // not lay it out again.
+    const QTextLayout& laidOut(int line) const;
     void adjustScrollBars();
     void moveCurrent(int line, bool extend);
     void ensureVisible(int line);
     int linesInSight() const;
 
     ScheduleTextLines m_text;
+    mutable std::map<int, std::unique_ptr<QTextLayout>> m_layouts;
     QTextOption m_option;
     qreal m_lineHeight = 0;
     std::array<qreal, 3> m_columnEnds{};
@@ -103,6 +111,7 @@ class ScheduleBox final : public QAbstractScrollArea {
     int m_anchor = -1;
     int m_selectionStart = -1;
     int m_selectionEnd = -1;
+    bool m_shown = false;
 };
 
 } // namespace quorvane

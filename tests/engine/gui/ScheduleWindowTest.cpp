@@ -298,7 +298,7 @@ void ScheduleWindowTest::boxScrollsSelectsAndCopiesButTakesNoTyping() {
     const QString text = Plain(FillSchedulePanel(f.loan).Schedule.Text);
     QCOMPARE(box->lineCount(), static_cast<int>(text.count('\n')) + 1);
     QCOMPARE(box->currentLine(), -1);
-    box->setFocus();
+    // The window opens with the schedule taking the keys.
     QTRY_VERIFY(box->hasFocus());
 
     // Nothing typed changes the schedule.
