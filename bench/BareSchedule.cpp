@@ -61,8 +61,8 @@ std::string BareScheduleText(const BareLoan& loan) {
         const std::size_t room = text.size() - used;
         const char* label = Months[period / perMonth];
         if (payment - interest > before) {
-            used += std::snprintf(out, room, " %9s      \t%7.2f\t\t%7.2f\t\t%7.2f\r\n", label, before,
-                                  interest, 0.0);
+            used += std::snprintf(out, room, " %9s      \t%7.2f\t\t%7.2f\t\t%7.2f\r\n", label,
+                                  before, interest, 0.0);
         } else {
             Money(money, sizeof money, balance);
             used += std::snprintf(out, room, " %9s      \t%7.2f\t\t%7.2f\t\t%s\r\n", label,

@@ -255,8 +255,8 @@ qreal ScheduleBox::columnEndInText(Column column) const {
 }
 
 int ScheduleBox::columnEnd(Column column) const {
-    const qreal x = viewport()->geometry().x() - horizontalScrollBar()->value() + Margin +
-                    m_columnEnds[column];
+    const qreal x =
+        viewport()->geometry().x() - horizontalScrollBar()->value() + Margin + m_columnEnds[column];
     return qRound(x);
 }
 
@@ -345,8 +345,8 @@ void ScheduleBox::paintEvent(QPaintEvent* event) {
         if (selected) {
             painter.fillRect(row, palette().brush(group, QPalette::Highlight));
         }
-        painter.setPen(palette().color(group, selected ? QPalette::HighlightedText
-                                                       : QPalette::Text));
+        painter.setPen(
+            palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         if (!m_text.Line(static_cast<std::size_t>(line)).empty()) {
             laidOut(line).draw(&painter, QPointF(x, row.top()));
         }
@@ -354,8 +354,8 @@ void ScheduleBox::paintEvent(QPaintEvent* event) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
             focus.rect = row.toAlignedRect().adjusted(0, 0, -1, -1);
-            focus.backgroundColor = palette().color(group, selected ? QPalette::Highlight
-                                                                    : QPalette::Base);
+            focus.backgroundColor =
+                palette().color(group, selected ? QPalette::Highlight : QPalette::Base);
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
         }
     }
@@ -432,8 +432,7 @@ void ScheduleBox::mousePressEvent(QMouseEvent* event) {
         return;
     }
     // A right click keeps a selection it falls in, for the menu to copy.
-    if (event->button() == Qt::RightButton && line >= m_selectionStart &&
-        line <= m_selectionEnd) {
+    if (event->button() == Qt::RightButton && line >= m_selectionStart && line <= m_selectionEnd) {
         return;
     }
     moveCurrent(line, event->modifiers() & Qt::ShiftModifier);

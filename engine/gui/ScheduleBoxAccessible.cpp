@@ -151,8 +151,7 @@ QString ScheduleBoxAccessible::text(int startOffset, int endOffset) const {
 QString ScheduleBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary) {
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
-                                                      endOffset);
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     }
     const int line = lineOf(offset);
     *startOffset = LineOffset(box(), line);

@@ -25,8 +25,8 @@ class ScheduleBoxAccessible final : public QAccessibleWidget, public QAccessible
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                         int* startOffset, int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;

@@ -24,10 +24,29 @@ std::string Fixed(double value, int width) {
 TEST(TextFormat, FixedWritesWhatPrintfWrites) {
     // Halfway cases, where printf rounds the exact binary value; signed zeros; the widths the
     // writers use and amounts wider than them; values printf alone can write.
-    const double cases[] = {0.0,    -0.0,     0.005,    0.015,   0.125,      -0.125, 2.675,
-                            -0.001, -0.0049,  41.94,    854.17,  896.11 - 854.17,   -8.55,
-                            1e-300, 99999999.99, 123456789012.34, 4503599627370495.5, 1e15,
-                            1e300,  -1e300,   HUGE_VAL, -HUGE_VAL, std::nan("")};
+    const double cases[] = {0.0,
+                            -0.0,
+                            0.005,
+                            0.015,
+                            0.125,
+                            -0.125,
+                            2.675,
+                            -0.001,
+                            -0.0049,
+                            41.94,
+                            854.17,
+                            896.11 - 854.17,
+                            -8.55,
+                            1e-300,
+                            99999999.99,
+                            123456789012.34,
+                            4503599627370495.5,
+                            1e15,
+                            1e300,
+                            -1e300,
+                            HUGE_VAL,
+                            -HUGE_VAL,
+                            std::nan("")};
     for (const double value : cases) {
         for (const int width : {0, 6, 7, 9}) {
             EXPECT_EQ(Fixed(value, width), Printf(value, width)) << value << " width " << width;

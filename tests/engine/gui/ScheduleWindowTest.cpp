@@ -246,7 +246,8 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
             const qreal x = box->fieldRect(line, fields[c]).right();
             QVERIFY2(
                 qAbs(x - box->columnEndInText(static_cast<ScheduleBox::Column>(c))) < 0.5,
-                qPrintable(QString("%1 column %2 ends at %3").arg(box->lineText(line)).arg(c).arg(x)));
+                qPrintable(
+                    QString("%1 column %2 ends at %3").arg(box->lineText(line)).arg(c).arg(x)));
         }
     }
     QVERIFY(rows > 0);
@@ -290,8 +291,9 @@ void ScheduleWindowTest::panelColours() {
 
 void ScheduleWindowTest::boxScrollsSelectsAndCopiesButTakesNoTyping() {
     Fixture f;
-    Apply(f.loan, LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35,
-                           .Months = 11});
+    Apply(
+        f.loan,
+        LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35, .Months = 11});
     ScheduleWindow* window = f.open();
     QVERIFY(window);
     ScheduleBox* box = window->panel()->box();
@@ -343,8 +345,7 @@ void ScheduleWindowTest::boxScrollsSelectsAndCopiesButTakesNoTyping() {
     QCOMPARE(box->selectionEnd(), box->topLine() + 3);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
     const QStringList lines = text.split('\n');
-    QCOMPARE(QApplication::clipboard()->text(),
-             lines.mid(box->topLine() + 1, 3).join('\n') + '\n');
+    QCOMPARE(QApplication::clipboard()->text(), lines.mid(box->topLine() + 1, 3).join('\n') + '\n');
     QVERIFY(QApplication::clipboard()->text().contains('\t'));
 
     // Ctrl+A takes every line.
