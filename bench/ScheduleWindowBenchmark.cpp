@@ -12,8 +12,8 @@
 #include "engine/LoanRecord.h"
 #include "engine/SchedulePanel.h"
 #include "engine/ScheduleText.h"
-#include "engine/gui/ScheduleWindows.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/ScheduleWindows.h"
 
 #include <QApplication>
 #include <QMdiArea>

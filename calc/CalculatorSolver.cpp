@@ -1,6 +1,5 @@
 #include "calc/CalculatorSolver.h"
 
-#include "engine/NumberText.h"
 #include "engine/PaymentEngine.h"
 #include "engine/TextFormat.h"
 #include "resources/CalculatorStrings.h"
@@ -107,14 +106,6 @@ TermSearch SolveTerm(CalculatorValues& values) {
 
 namespace {
 
-struct RangeCheck {
-    double value;
-    double low;
-    double high;
-    int message;
-    int field;
-};
-
 FigureResult Refuse(FigureResult result, int message, int field) {
     result.MessageNumber = message;
     result.Message = CalculatorStringText(message);
@@ -126,33 +117,34 @@ FigureResult Refuse(FigureResult result, int message, int field) {
 
 FigureResult Figure(const CalculatorFields& typed) {
     FigureResult result;
-    CalculatorValues& v = result.Values;
-    v.AmountText = typed.Amount.substr(0, 12);
-    v.RateText = typed.Rate.substr(0, 5);
-    v.PaymentText = typed.Payment.substr(0, 8);
-    v.Amount = ParseDecimal(v.AmountText);
-    v.Rate = ParseDecimal(v.RateText);
-    v.Payment = ParseDecimal(v.PaymentText);
-    // Beyond the accepted ranges the exact number no longer matters, only that it is refused.
-    v.Years = static_cast<int>(ParseUnsigned(typed.Years, 99999));
-    v.Months = static_cast<int>(ParseUnsigned(typed.Months, 99999));
-    v.PaymentsPerYear = 12;
-
     result.Shown = typed;
-    result.Shown.Years = Format("%d", v.Years);
-    result.Shown.Months = Format("%d", v.Months);
-
-    const RangeCheck checks[] = {
-        {v.Amount, 0.0, 99999999.99, AmountRangeText, AmountField},
-        {v.Rate, 0.0, 20.0, RateRangeText, RateField},
-        {static_cast<double>(v.Years), 0, 40, YearsRangeText, YearsField},
-        {static_cast<double>(v.Months), 0, 11, MonthsRangeText, MonthsField},
+    FieldCheck amountRead, rateRead, yearsRead, monthsRead, paymentRead;
+    const struct {
+        int Field;
+        const std::string& Text;
+        FieldCheck& Read;
+    } fields[] = {
+        {AmountField, typed.Amount, amountRead},    {RateField, typed.Rate, rateRead},
+        {YearsField, typed.Years, yearsRead},       {MonthsField, typed.Months, monthsRead},
+        {PaymentField, typed.Payment, paymentRead},
     };
-    for (const RangeCheck& check : checks) {
-        if (!(check.value >= check.low && check.value <= check.high)) {
-            return Refuse(std::move(result), check.message, check.field);
+    for (const auto& field : fields) {
+        field.Read = CheckCalculatorField(field.Field, field.Text);
+        if (!field.Read.Accepted) {
+            return Refuse(std::move(result), field.Read.MessageNumber, field.Field);
         }
     }
+
+    CalculatorValues& v = result.Values;
+    v.AmountText = CalculatorFieldText(AmountField, typed.Amount);
+    v.RateText = CalculatorFieldText(RateField, typed.Rate);
+    v.PaymentText = CalculatorFieldText(PaymentField, typed.Payment);
+    v.Amount = amountRead.Value;
+    v.Rate = rateRead.Value;
+    v.Years = yearsRead.Number;
+    v.Months = monthsRead.Number;
+    v.Payment = paymentRead.Value;
+    v.PaymentsPerYear = 12;
 
     v.PaymentCount = v.PaymentsPerYear * v.Years + v.Months;
     v.PeriodicRate = v.Rate * PerMonthPercent;

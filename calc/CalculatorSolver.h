@@ -5,16 +5,11 @@
 // comes back (fields, message, focus); beeping and message boxes are the dialog's.
 #pragma once
 
+#include "calc/FieldCheck.h"
+
 #include <string>
 
 namespace quorvane {
-
-// The calculator dialog's control numbers.
-inline constexpr int AmountField = 402;
-inline constexpr int RateField = 403;
-inline constexpr int YearsField = 404;
-inline constexpr int MonthsField = 405;
-inline constexpr int PaymentField = 407;
 
 // The highest annual rate SolveRate considers: its "%5.2f" still fits the five characters the
 // Interest Rate field holds.
@@ -23,11 +18,12 @@ inline constexpr double MaxSolvedRate = 99.99;
 inline constexpr int MaxSolvedTermYears = 1000;
 
 struct CalculatorValues {
-    std::string AmountText; // first 12 characters of the Amount field
+    // Each text is what CalculatorFieldText reads of its field.
+    std::string AmountText; // 12 characters
     double Amount = 0.0;
-    std::string RateText;    // first 5 characters of the Interest Rate field
+    std::string RateText;    // 5 characters
     double Rate = 0.0;       // percent a year
-    std::string PaymentText; // first 8 characters of the Payment field
+    std::string PaymentText; // 8 characters
     double Payment = 0.0;
     int Years = 0;
     int Months = 0;
@@ -85,10 +81,11 @@ struct FigureResult {
     CalculatorValues Values;
 };
 
-// The Figure button. The missing variable is the first of payment, amount, rate and term that
-// is zero; it is solved when the other three are given (else message 7). The values given are
-// held to the ranges the fields accept when they lose the focus, since Enter presses Figure
-// without leaving the field. All four given: nothing happens.
+// The Figure button. Every field is read and checked first by the checks the window makes when
+// a field is left (CheckCalculatorField, in the order of the fields), since Enter presses
+// Figure without leaving the field; the first refusal is the result. Then the missing variable
+// is the first of payment, amount, rate and term that is zero; it is solved when the other three
+// are given (else message 7). All four given: nothing happens.
 FigureResult Figure(const CalculatorFields& typed);
 
 } // namespace quorvane

@@ -1,6 +1,16 @@
 #include "engine/LoanRecord.h"
 
+#include "engine/NumberText.h"
+
 namespace quorvane {
+
+namespace {
+
+double OddDaysFactorFor(int pday) {
+    return (pday - 30) * (1.0 / 30);
+}
+
+} // namespace
 
 const std::array<const char*, 12> MonthNames = {"January  ", "February ", "March    ", "April    ",
                                                 "May      ", "June     ", "July     ", "August   ",
@@ -27,8 +37,10 @@ const char* PeriodLabel(int numPay, int period) {
     }
 }
 
-double OddDaysFactorFor(int pday) {
-    return (pday - 30) * (1.0 / 30);
+void DeriveLoanFields(LoanRecord& loan) {
+    loan.Amount = ParseDecimal(loan.AmountText);
+    loan.Intrate = ParseDecimal(loan.IntrateText);
+    loan.OddDaysFactor = OddDaysFactorFor(loan.Pday);
 }
 
 } // namespace quorvane

@@ -1,6 +1,7 @@
 // The one loan of the running program: what the user entered, the display and printer
 // settings that travel with it in parameter files, and the working fields the payment
-// engine fills. It does no arithmetic and no file work of its own.
+// engine fills. Besides the fields derived from its own inputs (DeriveLoanFields) it does no
+// arithmetic, and no file work of its own.
 #pragma once
 
 #include <array>
@@ -96,7 +97,11 @@ extern const std::array<const char*, 4> NumPayChoices;
 // period or a payment frequency that has no label, never reading past a table.
 const char* PeriodLabel(int numPay, int period);
 
-// The fraction of a 30-day period by which a first period of `pday` days is longer or shorter.
-double OddDaysFactorFor(int pday);
+// Sets every field that follows from the loan's inputs: Amount from AmountText and Intrate from
+// IntrateText (each the leading number of its text, 0 without one), and OddDaysFactor from
+// Pday, the fraction of a 30-day period by which the first period is longer or shorter.
+// Whatever puts texts or values into a loan (a file, --set, the dialogs) calls it next, so the
+// figures never lag behind what the loan shows and stores.
+void DeriveLoanFields(LoanRecord& loan);
 
 } // namespace quorvane

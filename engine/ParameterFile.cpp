@@ -1,6 +1,5 @@
 #include "engine/ParameterFile.h"
 
-#include "engine/NumberText.h"
 #include "engine/ProfileLocation.h"
 #include "engine/TextFormat.h"
 
@@ -70,9 +69,7 @@ void ReadParameters(const ProfileFile& profile, LoanRecord& loan) {
             loan.*key.Number = profile.Int(loan.SectionName, key.Name, key.DefaultNumber);
         }
     }
-    loan.Amount = ParseDecimal(loan.AmountText);
-    loan.Intrate = ParseDecimal(loan.IntrateText);
-    loan.OddDaysFactor = OddDaysFactorFor(loan.Pday);
+    DeriveLoanFields(loan);
 }
 
 void WriteParameters(const LoanRecord& loan, ProfileFile& profile) {

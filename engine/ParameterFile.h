@@ -28,8 +28,8 @@ extern const std::array<ParameterKey, 30> ParameterKeys;
 // The key named `name` without regard to case, or nullptr.
 const ParameterKey* FindParameterKey(std::string_view name);
 
-// Takes every key from `profile` (defaults for missing ones), converts the amount and rate
-// texts and derives OddDaysFactor from Pday, so a loan computes the same whenever it is opened.
+// Takes every key from `profile` (defaults for missing ones), then sets the fields derived from
+// them (DeriveLoanFields), so a loan computes the same whenever it is opened.
 void ReadParameters(const ProfileFile& profile, LoanRecord& loan);
 // Puts every key of the loan into `profile`, replacing values in place and adding new keys.
 void WriteParameters(const LoanRecord& loan, ProfileFile& profile);

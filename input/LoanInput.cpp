@@ -3,6 +3,7 @@
 #include "engine/DayNumber.h"
 #include "engine/NumberText.h"
 #include "engine/ProfileFile.h"
+#include "resources/QuorvaStrings.h"
 
 #include <cstdlib>
 
@@ -15,10 +16,10 @@ struct Range {
     int Message;
 };
 
-constexpr Range AmountRange{1000.0, 99999999.99, 806};
-constexpr Range RateRange{1.0, 20.0, 807};
-constexpr Range YearsRange{0, 35, 804};
-constexpr Range MonthsRange{0, 11, 805};
+constexpr Range AmountRange{1000.0, 99999999.99, QuorvaText::AmountRange};
+constexpr Range RateRange{1.0, 20.0, QuorvaText::RateRange};
+constexpr Range YearsRange{0, 35, QuorvaText::YearsRange};
+constexpr Range MonthsRange{0, 11, QuorvaText::MonthsRange};
 
 FieldReading Check(double value, const Range& range) {
     return {value, value >= range.Low && value <= range.High ? 0 : range.Message};

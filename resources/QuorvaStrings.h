@@ -4,6 +4,37 @@
 
 namespace quorvane {
 
+// The numbers of the strings the program asks for, each named once. A menu command's status
+// text has the command's own number (QuorvaCommands.h).
+namespace QuorvaText {
+inline constexpr int WindowCreationFailed = 6;
+inline constexpr int StatusEditVariables = 21;
+// A blank status line: shown when a window or dialog that set a text goes away.
+inline constexpr int StatusBlank = 22;
+inline constexpr int StatusOpen = 23;
+inline constexpr int StatusSaveAs = 24;
+inline constexpr int StatusParameters = 25;
+inline constexpr int StatusSchedule = 28;
+inline constexpr int StatusExport = 31;
+inline constexpr int StatusCalculator = 33;
+inline constexpr int StatusAdditionalPayments = 37;
+inline constexpr int StatusRemainingBalance = 38;
+inline constexpr int StatusCompanion = 44;
+inline constexpr int InterestTypeConflictTitle = 800;
+inline constexpr int InterestTypeConflict = 801;
+inline constexpr int CalculatorMissing = 802;
+inline constexpr int CompanionMissing = 803;
+inline constexpr int YearsRange = 804;
+inline constexpr int MonthsRange = 805;
+inline constexpr int AmountRange = 806;
+inline constexpr int RateRange = 807;
+inline constexpr int SettingsFileName = 809;
+inline constexpr int ProductName = 810;
+inline constexpr int ParameterFileFilter = 814;
+inline constexpr int ExportFileFilter = 815;
+inline constexpr int FirstPaymentDateRange = 830;
+} // namespace QuorvaText
+
 // The text of string `number`, or nullptr when the table has none.
 const char* QuorvaString(int number);
 

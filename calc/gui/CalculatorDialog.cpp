@@ -1,18 +1,17 @@
 #include "calc/gui/CalculatorDialog.h"
 
 #include "calc/CalculatorSolver.h"
+#include "calc/FieldCheck.h"
 #include "calc/gui/AboutDialog.h"
-#include "calc/gui/FieldCheck.h"
 #include "resources/CalculatorStrings.h"
+#include "shell/platform/FocusLossChecks.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,11 +35,9 @@ constexpr int MaxMonths = 11;
 // What an empty money field holds, so that it reads as 0 and marks the figure to find.
 const QString Blank = QStringLiteral(" ");
 
-// A field's text as the checks and the solver read it. Without its outer blanks: an empty
-// field holds a blank, and a rate typed after it would lose its last digit to the five
-// characters the rate is read from.
+// A field's text as typed: how much of it counts is the field check's rule.
 std::string FieldText(const QLineEdit* edit) {
-    return edit->text().trimmed().toStdString();
+    return edit->text().toStdString();
 }
 
 QString Picture(const char* name) {
@@ -56,7 +52,7 @@ PictureButton* MakeButton(const char* picture, const QString& text, int id, QWid
     button->setText(text);
     button->setAccessibleName(text);
     // A click leaves the focus in the field, so Figure checks the fields itself once and a
-    // click on Cancel does not complain about a value that is about to be thrown away.
+    // click on Clear does not check the field it is about to empty.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -83,7 +79,8 @@ CalculatorDialog::CalculatorDialog(const QString& positionFile, const QString& h
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_position(positionFile.toStdString()), m_helpFolder(helpFolder) {
+      m_position(positionFile.toStdString()), m_helpFolder(helpFolder),
+      m_checks(new FocusLossChecks(*this)) {
     setObjectName("Quorvling");
     setWindowTitle("Quorvling");
 
@@ -103,10 +100,8 @@ CalculatorDialog::CalculatorDialog(const QString& positionFile, const QString& h
 }
 
 CalculatorDialog::~CalculatorDialog() {
-    // The fields outlive this body; their last focus change must not reach a dead dialog.
-    for (QLineEdit* edit : {m_amount, m_rate, m_years, m_months}) {
-        edit->removeEventFilter(this);
-    }
+    // The fields and spins outlive this body; nothing of theirs may reach a dead dialog.
+    delete m_checks;
     m_yearsSpin->disconnect(this);
     m_monthsSpin->disconnect(this);
 }
@@ -182,7 +177,7 @@ QWidget* CalculatorDialog::buildFields() {
         cell->addStretch();
         grid->addLayout(cell, row, 1);
         if (r.checked) {
-            r.edit->installEventFilter(this);
+            m_checks->watch(r.edit, [this, edit = r.edit] { checkField(edit); });
         }
         ++row;
     }
@@ -210,6 +205,9 @@ QWidget* CalculatorDialog::buildButtons() {
     for (PictureButton* button : {cancel, figure, clear, help}) {
         layout->addWidget(button);
     }
+    // Figure is this window's OK: like Cancel and Help, taking the focus from the keyboard
+    // checks nothing.
+    m_checks->setPassingButtons(figure, cancel, help);
     connect(cancel, &PictureButton::clicked, this, &QWidget::close);
     connect(figure, &PictureButton::clicked, this, &CalculatorDialog::figure);
     connect(clear, &PictureButton::clicked, this, &CalculatorDialog::clear);
@@ -292,7 +290,7 @@ void CalculatorDialog::figure() {
         break;
     }
     if (QLineEdit* target = field(result.FocusField)) {
-        focusLater(target);
+        m_checks->focusLater(target);
     }
 }
 
@@ -301,7 +299,7 @@ void CalculatorDialog::clear() {
     for (QLineEdit* edit : {m_amount, m_rate, m_payment}) {
         edit->setText(Blank);
     }
-    focusLater(m_amount);
+    m_checks->focusLater(m_amount);
 }
 
 void CalculatorDialog::showHelp() {
@@ -344,55 +342,7 @@ bool CalculatorDialog::checkField(QLineEdit* edit) {
 }
 
 void CalculatorDialog::reportError(int message, QLineEdit* returnTo) {
-    QApplication::beep();
-    m_reporting = true;
-    MessageBox::Show(this, QString::fromUtf8(CalculatorStringText(message)), "Error",
-                     MbIconStop | MbOk);
-    m_reporting = false;
-    if (returnTo) {
-        focusLater(returnTo);
-    }
-}
-
-void CalculatorDialog::focusLater(QWidget* widget) {
-    // Queued, so that it comes after whatever focus change is under way.
-    QTimer::singleShot(0, this, [this, target = QPointer<QWidget>(widget)] {
-        if (!target) {
-            return;
-        }
-        // Taking the focus back is no reason to check the field it leaves; two refused fields
-        // would otherwise send it back and forth for ever.
-        m_reporting = true;
-        // After a message box the window may not have been given back the activation.
-        if (!isActiveWindow()) {
-            activateWindow();
-        }
-        target->setFocus(Qt::OtherFocusReason);
-        m_reporting = false;
-    });
-}
-
-bool CalculatorDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || m_reporting) {
-        return false;
-    }
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Only a move to another control of this window checks the field; switching to another
-    // window leaves it alone until the user comes back and moves on.
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
-        return false;
-    }
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit) {
-        return false;
-    }
-    // Checked once the focus change is complete, so the message box never interrupts it.
-    QTimer::singleShot(0, this, [this, edit = QPointer<QLineEdit>(edit)] {
-        if (edit && isVisible() && !m_reporting) {
-            checkField(edit);
-        }
-    });
-    return false;
+    m_checks->reportError(QString::fromUtf8(CalculatorStringText(message)), returnTo);
 }
 
 void CalculatorDialog::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,7 @@
 // closes; who asks it to come forward is the program's business.
 #pragma once
 
-#include "calc/gui/WindowPosition.h"
+#include "calc/WindowPosition.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace quorvane {
 
+class FocusLossChecks;
 class HelpViewer;
 class PictureButton;
 class SpinButton;
@@ -42,7 +43,6 @@ class CalculatorDialog final : public QWidget {
     void bringForward();
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -55,7 +55,6 @@ class CalculatorDialog final : public QWidget {
     // Checks the field as it is left; false after it was refused and reported.
     bool checkField(QLineEdit* edit);
     void reportError(int message, QLineEdit* field);
-    void focusLater(QWidget* widget);
 
     WindowPosition m_position;
     QString m_helpFolder;
@@ -67,8 +66,7 @@ class CalculatorDialog final : public QWidget {
     SpinButton* m_yearsSpin = nullptr;
     SpinButton* m_monthsSpin = nullptr;
     QPointer<HelpViewer> m_help;
-    // Set while a message box is up, so the focus it takes does not check the field again.
-    bool m_reporting = false;
+    FocusLossChecks* m_checks;
 };
 
 } // namespace quorvane

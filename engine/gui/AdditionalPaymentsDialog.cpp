@@ -2,13 +2,15 @@
 
 #include "engine/AdditionalPayment.h"
 #include "engine/gui/AnalysisDialogLayout.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/platform/FrameHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace quorvane {
 
-AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, const ScheduleHost& host,
+AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameHost& frame,
                                                    QWidget* parent)
     : QDialog(parent), m_loan(loan), m_amount(new QLineEdit), m_duration(new QLabel),
       m_saved(new QLabel) {
@@ -24,8 +26,8 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, const 
                                  {"Interest saved:", m_saved}});
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::showEffect);
     showEffect();
-    host.center(this);
-    host.statusText(StatusText);
+    frame.centerDialog(*this);
+    frame.showStatusText(QuorvaText::StatusAdditionalPayments);
 }
 
 void AdditionalPaymentsDialog::showEffect() {

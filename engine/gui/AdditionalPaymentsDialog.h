@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/PanelLoan.h"
-#include "engine/gui/ScheduleHost.h"
 
 #include <QDialog>
 
@@ -13,13 +12,12 @@ class QLineEdit;
 
 namespace quorvane {
 
+class FrameHost;
+
 class AdditionalPaymentsDialog final : public QDialog {
     Q_OBJECT
   public:
-    static constexpr int StatusText = 37;
-
-    AdditionalPaymentsDialog(const PanelLoan& loan, const ScheduleHost& host,
-                             QWidget* parent = nullptr);
+    AdditionalPaymentsDialog(const PanelLoan& loan, FrameHost& frame, QWidget* parent = nullptr);
 
   private:
     void showEffect();

@@ -2,13 +2,15 @@
 
 #include "engine/RemainingBalance.h"
 #include "engine/gui/AnalysisDialogLayout.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/platform/FrameHost.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace quorvane {
 
-RemainingBalanceDialog::RemainingBalanceDialog(const PanelLoan& loan, const ScheduleHost& host,
+RemainingBalanceDialog::RemainingBalanceDialog(const PanelLoan& loan, FrameHost& frame,
                                                QWidget* parent)
     : QDialog(parent), m_loan(loan), m_number(new QLineEdit), m_balance(new QLabel) {
     setObjectName("REMBAL");
@@ -18,8 +20,8 @@ RemainingBalanceDialog::RemainingBalanceDialog(const PanelLoan& loan, const Sche
     LayOutAnalysisDialog(*this, {{"&Payment Number:", m_number}, {"Balance:", m_balance}});
     connect(m_number, &QLineEdit::textChanged, this, &RemainingBalanceDialog::showBalance);
     showBalance();
-    host.center(this);
-    host.statusText(StatusText);
+    frame.centerDialog(*this);
+    frame.showStatusText(QuorvaText::StatusRemainingBalance);
 }
 
 void RemainingBalanceDialog::showBalance() {

@@ -47,9 +47,9 @@ QPushButton* Button(int id, const char* text) {
 
 } // namespace
 
-SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, ScheduleHost host,
+SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, FrameHost& frame,
                                      QWidget* parent)
-    : QWidget(parent), m_host(std::move(host)), m_loan(content.Loan), m_box(new ScheduleBox),
+    : QWidget(parent), m_frame(frame), m_loan(content.Loan), m_box(new ScheduleBox),
       m_headingStrip(new QWidget) {
     setObjectName("STARTTAB");
 
@@ -149,12 +149,12 @@ void SchedulePanelView::showLargerPayments() {
                          QString::fromUtf8(AdditionalPaymentCaption), MbIconStop);
         return;
     }
-    AdditionalPaymentsDialog dialog(m_loan, m_host, this);
+    AdditionalPaymentsDialog dialog(m_loan, m_frame, this);
     dialog.exec();
 }
 
 void SchedulePanelView::showRemainingBalance() {
-    RemainingBalanceDialog dialog(m_loan, m_host, this);
+    RemainingBalanceDialog dialog(m_loan, m_frame, this);
     dialog.exec();
 }
 

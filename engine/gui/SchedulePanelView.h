@@ -6,7 +6,6 @@
 
 #include "engine/PanelLoan.h"
 #include "engine/SchedulePanel.h"
-#include "engine/gui/ScheduleHost.h"
 
 #include <QWidget>
 
@@ -17,12 +16,13 @@ class QPushButton;
 
 namespace quorvane {
 
+class FrameHost;
 class ScheduleBox;
 
 class SchedulePanelView final : public QWidget {
     Q_OBJECT
   public:
-    SchedulePanelView(const SchedulePanelContent& content, ScheduleHost host,
+    SchedulePanelView(const SchedulePanelContent& content, FrameHost& frame,
                       QWidget* parent = nullptr);
 
     // The loan the panel shows, which both dialogs work on.
@@ -40,7 +40,7 @@ class SchedulePanelView final : public QWidget {
   private:
     void placeHeadings();
 
-    ScheduleHost m_host;
+    FrameHost& m_frame;
     PanelLoan m_loan;
     ScheduleBox* m_box;
     QWidget* m_headingStrip;

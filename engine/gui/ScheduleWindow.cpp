@@ -1,6 +1,8 @@
 #include "engine/gui/ScheduleWindow.h"
 
 #include "engine/gui/SchedulePanelView.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/platform/FrameHost.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,15 +10,15 @@
 
 namespace quorvane {
 
-ScheduleWindow::ScheduleWindow(const SchedulePanelContent& content, ScheduleHost host,
+ScheduleWindow::ScheduleWindow(const SchedulePanelContent& content, FrameHost& frame,
                                QWidget* parent)
-    : QWidget(parent), m_host(std::move(host)), m_panel(new SchedulePanelView(content, m_host)) {
+    : QWidget(parent), m_frame(frame), m_panel(new SchedulePanelView(content, frame)) {
     setObjectName("AMTAB");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel);
     setFocusProxy(m_panel);
-    m_host.statusText(StatusText);
+    m_frame.showStatusText(QuorvaText::StatusSchedule);
 }
 
 bool ScheduleWindow::event(QEvent* event) {
@@ -37,17 +39,17 @@ void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
     }
     // Queued, so the help window opens once the key has been dealt with.
     QMetaObject::invokeMethod(
-        this, [this] { m_host.helpTopic(HelpTopic); }, Qt::QueuedConnection);
+        this, [this] { m_frame.showHelpTopic(HelpTopic); }, Qt::QueuedConnection);
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_host.statusText(StatusText);
+    m_frame.showStatusText(QuorvaText::StatusSchedule);
 }
 
 void ScheduleWindow::closeEvent(QCloseEvent* event) {
-    m_host.closed(parentWidget());
-    m_host.statusText(StatusBlank);
+    m_frame.scheduleWindowClosed(parentWidget());
+    m_frame.showStatusText(QuorvaText::StatusBlank);
     event->accept();
 }
 

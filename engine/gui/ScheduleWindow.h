@@ -4,22 +4,22 @@
 #pragma once
 
 #include "engine/SchedulePanel.h"
-#include "engine/gui/ScheduleHost.h"
 
 #include <QWidget>
 
 namespace quorvane {
 
+class FrameHost;
 class SchedulePanelView;
 
 class ScheduleWindow final : public QWidget {
     Q_OBJECT
   public:
     static constexpr int HelpTopic = 17000;
-    static constexpr int StatusText = 28;
-    static constexpr int StatusBlank = 22;
+    // The size of the MDI window the frame opens around it; the panel shows whole in it.
+    static constexpr QSize FirstSize{573, 384};
 
-    ScheduleWindow(const SchedulePanelContent& content, ScheduleHost host,
+    ScheduleWindow(const SchedulePanelContent& content, FrameHost& frame,
                    QWidget* parent = nullptr);
 
     SchedulePanelView* panel() const { return m_panel; }
@@ -31,7 +31,7 @@ class ScheduleWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    ScheduleHost m_host;
+    FrameHost& m_frame;
     SchedulePanelView* m_panel;
 };
 

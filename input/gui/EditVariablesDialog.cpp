@@ -1,7 +1,7 @@
 #include "input/gui/EditVariablesDialog.h"
 
-#include "engine/NumberText.h"
-#include "engine/ProfileFile.h"
+#include "input/LoanEntry.h"
+#include "resources/QuorvaStrings.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 
@@ -53,15 +53,11 @@ QString FromLoan(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-std::string Kept(const QLineEdit* field, std::size_t maxChars) {
-    return CutText(field->text().toStdString(), maxChars);
-}
-
 } // namespace
 
-EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget* frame)
-    : LoanDialog(loan, std::move(hooks), "EDIT", tr("Edit Variables"), HelpTopic, StatusText,
-                 frame) {
+EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, FrameHost& frame)
+    : LoanDialog(loan, frame, "EDIT", tr("Edit Variables"), HelpTopic,
+                 QuorvaText::StatusEditVariables) {
     m_amount = addField("420", AmountTextChars, loan.AmountText);
     m_rate = addField("421", IntrateTextChars, loan.IntrateText);
     m_rate->setAlignment(Qt::AlignRight);
@@ -246,31 +242,26 @@ bool EditVariablesDialog::apply() {
             return false;
         }
     }
-    LoanRecord& loan = m_loan;
-    loan.Intsw = m_simple->isChecked() ? SwitchYes : SwitchNo;
-    loan.Bfsw = m_printByFor->isChecked() ? SwitchYes : SwitchNo;
-    loan.Descsw = m_printDescription->isChecked() ? SwitchYes : SwitchNo;
-    loan.Years = ReadWholeNumber(m_years->text().toStdString());
-    loan.Months = ReadWholeNumber(m_months->text().toStdString());
-    loan.AmountText = Kept(m_amount, AmountTextChars);
-    loan.Amount = ParseDecimal(loan.AmountText);
-    loan.IntrateText = Kept(m_rate, IntrateTextChars);
-    loan.Intrate = ParseDecimal(loan.IntrateText);
-    loan.Description = Kept(m_description, LineTextChars);
-    std::string* byTexts[] = {&loan.Bname, &loan.Badd, &loan.Bcity};
-    std::string* forTexts[] = {&loan.Fname, &loan.Fadd, &loan.Fcity};
-    for (int line = 0; line < 3; ++line) {
-        const std::size_t limit = line == 2 ? CityTextChars : LineTextChars;
-        *byTexts[line] = Kept(m_byLines[line], limit);
-        *forTexts[line] = Kept(m_forLines[line], limit);
+    EditVariablesEntry entry;
+    entry.Amount = m_amount->text().toStdString();
+    entry.Rate = m_rate->text().toStdString();
+    entry.Years = m_years->text().toStdString();
+    entry.Months = m_months->text().toStdString();
+    entry.Simple = m_simple->isChecked();
+    entry.Description = m_description->text().toStdString();
+    entry.PrintDescription = m_printDescription->isChecked();
+    for (std::size_t line = 0; line < 3; ++line) {
+        entry.By[line] = m_byLines[line]->text().toStdString();
+        entry.For[line] = m_forLines[line]->text().toStdString();
     }
-    loan.Modified = true;
+    entry.PrintByFor = m_printByFor->isChecked();
+    ApplyEditVariables(entry, m_loan);
     return true;
 }
 
 void EditVariablesDialog::afterAccept() {
-    if (SuggestsInterestTypeConflict(m_loan.Intsw, m_loan.Years) && m_hooks.ShowConflictNote) {
-        m_hooks.ShowConflictNote();
+    if (SuggestsInterestTypeConflict(m_loan.Intsw, m_loan.Years)) {
+        m_frame.showNote(QuorvaText::InterestTypeConflictTitle, QuorvaText::InterestTypeConflict);
     }
 }
 

@@ -20,9 +20,8 @@ class EditVariablesDialog final : public LoanDialog {
     Q_OBJECT
   public:
     static constexpr int HelpTopic = 10000;
-    static constexpr int StatusText = 21;
 
-    EditVariablesDialog(LoanRecord& loan, Hooks hooks, QWidget* frame = nullptr);
+    EditVariablesDialog(LoanRecord& loan, FrameHost& frame);
 
   protected:
     bool apply() override;

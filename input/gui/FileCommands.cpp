@@ -5,28 +5,24 @@
 #include "input/ExportWriter.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FileChooser.h"
+#include "shell/platform/FrameHost.h"
 #include "shell/platform/MessageBox.h"
 
 #include <QFileInfo>
 #include <QStringList>
+#include <QWidget>
 
 #include <utility>
 
 namespace quorvane {
 namespace {
 
-constexpr int StatusBlank = 22;
-constexpr int StatusOpen = 23;
-constexpr int StatusSaveAs = 24;
-constexpr int StatusExport = 31;
-constexpr int ParameterFilter = 814;
-constexpr int ExportFilter = 815;
 constexpr int OpenHelpTopic = 12000;
 constexpr int SaveAsHelpTopic = 13000;
 constexpr int ExportHelpTopic = 20000;
 
 QString ProductName() {
-    return QString::fromUtf8(QuorvaStringOrEmpty(810));
+    return QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName));
 }
 
 void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& reason) {
@@ -38,14 +34,8 @@ void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& 
 
 } // namespace
 
-FileCommands::FileCommands(LoanRecord& loan, FileChooser& chooser, Hooks hooks)
-    : m_loan(loan), m_chooser(chooser), m_hooks(std::move(hooks)), m_exportWriter(ExportSchedule) {}
-
-void FileCommands::showStatus(int number) const {
-    if (m_hooks.ShowStatus) {
-        m_hooks.ShowStatus(number);
-    }
-}
+FileCommands::FileCommands(LoanRecord& loan, FileChooser& chooser, FrameHost& frame)
+    : m_loan(loan), m_chooser(chooser), m_frame(frame), m_exportWriter(ExportSchedule) {}
 
 bool FileCommands::querySaveChanges(QWidget* owner) {
     if (!m_loan.Modified) {
@@ -83,11 +73,11 @@ void FileCommands::open(QWidget* owner) {
     FileRequest request;
     request.Mode = FileRequest::Kind::Open;
     request.Title = QStringLiteral("Open");
-    request.Filter = DialogFilter(ParameterFilter);
+    request.Filter = DialogFilter(QuorvaText::ParameterFileFilter);
     request.HelpTopic = OpenHelpTopic;
-    showStatus(StatusOpen);
+    m_frame.showStatusText(QuorvaText::StatusOpen);
     const QString chosen = m_chooser.choose(owner, request);
-    showStatus(StatusBlank);
+    m_frame.showStatusText(QuorvaText::StatusBlank);
     if (chosen.isEmpty()) {
         return;
     }
@@ -101,8 +91,8 @@ void FileCommands::open(QWidget* owner) {
                          MbIconStop);
         return;
     }
-    if (load.Caption && m_hooks.SetCaption) {
-        m_hooks.SetCaption(QString::fromStdString(*load.Caption));
+    if (load.Caption) {
+        m_frame.frameWidget()->setWindowTitle(QString::fromStdString(*load.Caption));
     }
 }
 
@@ -125,12 +115,13 @@ void FileCommands::chooseAndWrite(QWidget* owner, Target target) {
     FileRequest request;
     request.Mode = FileRequest::Kind::Save;
     request.Title = exporting ? QStringLiteral("Export As") : QStringLiteral("Save As");
-    request.Filter = DialogFilter(exporting ? ExportFilter : ParameterFilter);
+    request.Filter =
+        DialogFilter(exporting ? QuorvaText::ExportFileFilter : QuorvaText::ParameterFileFilter);
     request.DefaultSuffix = exporting ? QStringLiteral("wkt") : QStringLiteral("amt");
     request.HelpTopic = exporting ? ExportHelpTopic : SaveAsHelpTopic;
-    showStatus(exporting ? StatusExport : StatusSaveAs);
+    m_frame.showStatusText(exporting ? QuorvaText::StatusExport : QuorvaText::StatusSaveAs);
     const QString chosen = m_chooser.choose(owner, request);
-    showStatus(StatusBlank);
+    m_frame.showStatusText(QuorvaText::StatusBlank);
 
     QString name;
     if (!CheckTargetFileName(owner, name, chosen, request.DefaultSuffix)) {

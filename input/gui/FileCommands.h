@@ -1,7 +1,7 @@
 // The File menu's work on the one loan: the unsaved-changes question, Open, Save, Save As and
 // Export As with their file dialogs, and the checks of a name about to be written. The frame
-// decides when these run; the parameter-file format is the engine's and the export format the
-// export writer's.
+// decides when these run, and shows their status texts and the caption of an opened file; the
+// parameter-file format is the engine's and the export format the export writer's.
 #pragma once
 
 #include "engine/LoanRecord.h"
@@ -16,20 +16,14 @@ class QWidget;
 namespace quorvane {
 
 class FileChooser;
+class FrameHost;
 
 class FileCommands final {
   public:
     // Writes the loan's schedule to `path`; returns an empty text or what went wrong.
     using ExportWriter = std::function<std::string(LoanRecord& loan, const std::string& path)>;
 
-    struct Hooks {
-        // Shows a string-table text in the status line (the frame checks that it is shown).
-        std::function<void(int number)> ShowStatus;
-        // Gives the frame its new caption after a file was opened.
-        std::function<void(const QString& caption)> SetCaption;
-    };
-
-    FileCommands(LoanRecord& loan, FileChooser& chooser, Hooks hooks);
+    FileCommands(LoanRecord& loan, FileChooser& chooser, FrameHost& frame);
 
     // Asks whether unsaved changes are saved first. True when the caller may go on: nothing
     // was changed, the loan was saved, or the user answered No (which offers Save As, and goes
@@ -60,11 +54,9 @@ class FileCommands final {
     enum class Target { Parameters, Export };
     void chooseAndWrite(QWidget* owner, Target target);
     bool writeParameters(QWidget* owner);
-    void showStatus(int number) const;
-
     LoanRecord& m_loan;
     FileChooser& m_chooser;
-    Hooks m_hooks;
+    FrameHost& m_frame;
     ExportWriter m_exportWriter;
 };
 

@@ -2,23 +2,18 @@
 
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/DialogHelpFilter.h"
-#include "shell/platform/MessageBox.h"
+#include "shell/platform/FocusLossChecks.h"
 
-#include <QApplication>
-#include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace quorvane {
 
-LoanDialog::LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName,
-                       const QString& caption, int helpTopic, int statusText, QWidget* frame)
-    : QDialog(frame), m_loan(loan), m_hooks(std::move(hooks)), m_buttons(new QHBoxLayout),
+LoanDialog::LoanDialog(LoanRecord& loan, FrameHost& frame, const char* templateName,
+                       const QString& caption, int helpTopic, int statusText)
+    : QDialog(frame.frameWidget()), m_loan(loan), m_frame(frame), m_buttons(new QHBoxLayout),
       m_ok(new QPushButton(tr("OK"))), m_cancel(new QPushButton(tr("Cancel"))),
-      m_help(new QPushButton(tr("Help"))) {
+      m_help(new QPushButton(tr("Help"))), m_checks(new FocusLossChecks(*this)) {
     setObjectName(templateName);
     setWindowTitle(caption);
     // A caption with a close button and no sizing border.
@@ -30,6 +25,7 @@ LoanDialog::LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName,
     m_cancel->setObjectName("2");
     m_help->setObjectName("998");
     m_ok->setDefault(true);
+    m_checks->setPassingButtons(m_ok, m_cancel, m_help);
     m_buttons->addStretch();
     for (QPushButton* button : {m_ok, m_cancel, m_help}) {
         m_buttons->addWidget(button);
@@ -42,89 +38,30 @@ LoanDialog::LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName,
         }
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [this, helpTopic] {
-        if (m_hooks.ShowHelp) {
-            m_hooks.ShowHelp(helpTopic);
-        }
-    });
-    if (m_hooks.ShowStatus) {
-        m_hooks.ShowStatus(statusText);
-    }
+    connect(m_help, &QPushButton::clicked, this,
+            [this, helpTopic] { m_frame.showHelpTopic(helpTopic); });
+    m_frame.showStatusText(statusText);
 }
 
 void LoanDialog::done(int result) {
-    if (m_hooks.ShowStatus) {
-        m_hooks.ShowStatus(StatusBlank);
-    }
+    m_frame.showStatusText(QuorvaText::StatusBlank);
     QDialog::done(result);
 }
 
 void LoanDialog::checkOnLeaving(QWidget* field, std::function<void()> check) {
-    m_checks[field] = std::move(check);
-    field->installEventFilter(this);
-}
-
-bool LoanDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut) {
-        return QDialog::eventFilter(watched, event);
-    }
-    const auto found = m_checks.find(watched);
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    // Another window coming to the front (the error box among them) or a context menu does
-    // not leave the field, and neither does the focus going back to a rejected field: the
-    // field it leaves then is not checked, so one mistake brings up one box.
-    if (found == m_checks.end() || m_returningFocus || reason == Qt::ActiveWindowFocusReason ||
-        reason == Qt::PopupFocusReason) {
-        return QDialog::eventFilter(watched, event);
-    }
-    QPointer<QWidget> field = static_cast<QWidget*>(watched);
-    // The check runs once the focus has arrived where it goes, as the box it may show needs.
-    QTimer::singleShot(0, this, [this, field] {
-        const QWidget* now = QApplication::focusWidget();
-        if (!field || !isVisible() || m_reporting || now == field || now == m_ok ||
-            now == m_cancel || now == m_help) {
-            return;
-        }
-        const auto check = m_checks.find(field.data());
-        if (check != m_checks.end()) {
-            check->second();
-        }
-    });
-    return QDialog::eventFilter(watched, event);
+    m_checks->watch(field, std::move(check));
 }
 
 void LoanDialog::reportError(int number, QWidget* field) {
-    m_reporting = true;
-    QApplication::beep();
-    QWidget* owner = QApplication::focusWidget() ? QApplication::focusWidget()->window() : this;
-    MessageBox::Show(owner, QString::fromUtf8(QuorvaStringOrEmpty(number)), QStringLiteral("Error"),
-                     MbOk | MbIconStop);
-    m_reporting = false;
-    QPointer<QWidget> target = field;
-    QTimer::singleShot(0, this, [this, target] {
-        if (target && isVisible()) {
-            activateWindow();
-            m_returningFocus = true;
-            target->setFocus(Qt::OtherFocusReason);
-            m_returningFocus = false;
-        }
-    });
+    m_checks->reportError(QString::fromUtf8(QuorvaStringOrEmpty(number)), field);
 }
 
 void LoanDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_centred || !parentWidget()) {
-        return;
+    if (!m_centred) {
+        m_centred = true;
+        m_frame.centerDialog(*this);
     }
-    m_centred = true;
-    // Centred over the frame's client area, the part below its menu bar.
-    QWidget* client = parentWidget();
-    if (auto* main = qobject_cast<QMainWindow*>(client); main && main->centralWidget()) {
-        client = main->centralWidget();
-    }
-    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
-    const QSize size = frameGeometry().size();
-    move(centre.x() - size.width() / 2, centre.y() - size.height() / 2);
 }
 
 } // namespace quorvane

@@ -2,37 +2,26 @@
 // write only on OK, their OK, Cancel and Help buttons (ids 1, 2, 998), their help topic for the
 // Help button and F1, the status texts while they are open, centring over the frame, and the
 // report of a rejected field (beep, "Error" box, focus back to the field once the box is gone).
-// The frame's services reach them through Hooks, so they need nothing of the frame itself.
+// The frame's services reach them through FrameHost, so they need nothing of the frame itself.
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "shell/platform/FrameHost.h"
 
 #include <QDialog>
 
 #include <functional>
-#include <map>
 
-class QDialogButtonBox;
 class QHBoxLayout;
 class QPushButton;
 
 namespace quorvane {
 
+class FocusLossChecks;
+
 class LoanDialog : public QDialog {
     Q_OBJECT
   public:
-    struct Hooks {
-        // A string-table text in the frame's status line (the frame knows whether it shows).
-        std::function<void(int number)> ShowStatus;
-        // The help window at a topic.
-        std::function<void(int topic)> ShowHelp;
-        // The interest-type note (Edit Variables only).
-        std::function<void()> ShowConflictNote;
-    };
-
-    // Texts of the status line while the dialog is open and after it closes.
-    static constexpr int StatusBlank = 22;
-
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* helpButton() const { return m_help; }
@@ -40,8 +29,9 @@ class LoanDialog : public QDialog {
     void done(int result) override;
 
   protected:
-    LoanDialog(LoanRecord& loan, Hooks hooks, const char* templateName, const QString& caption,
-               int helpTopic, int statusText, QWidget* frame);
+    // A modeless dialog of `frame`, showing `statusText` while it is open.
+    LoanDialog(LoanRecord& loan, FrameHost& frame, const char* templateName, const QString& caption,
+               int helpTopic, int statusText);
 
     // Writes the dialog's values into the loan; false (the user told why) keeps it open.
     virtual bool apply() = 0;
@@ -51,28 +41,24 @@ class LoanDialog : public QDialog {
     // The OK, Cancel and Help buttons in a row, for the subclass's layout.
     QHBoxLayout* buttonRow() const { return m_buttons; }
 
-    // Watches `field` for the focus leaving it for another control of this dialog (not for
-    // another window, not for the buttons: OK checks every field itself, Cancel and Help need
-    // no valid value) and then calls `check` once the focus change is over.
+    // Calls `check` when the focus leaves `field` for another control of this dialog other
+    // than OK, Cancel and Help (FocusLossChecks).
     void checkOnLeaving(QWidget* field, std::function<void()> check);
 
     // Beep, message `number` in an "Error" box, then the focus back to `field`.
     void reportError(int number, QWidget* field);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     LoanRecord& m_loan;
-    Hooks m_hooks;
+    FrameHost& m_frame;
 
   private:
     QHBoxLayout* m_buttons;
     QPushButton* m_ok;
     QPushButton* m_cancel;
     QPushButton* m_help;
-    std::map<QObject*, std::function<void()>> m_checks;
-    bool m_reporting = false;
-    bool m_returningFocus = false;
+    FocusLossChecks* m_checks;
     bool m_centred = false;
 };
 

@@ -1,7 +1,8 @@
 #include "input/gui/ParametersDialog.h"
 
-#include "engine/NumberText.h"
+#include "input/LoanEntry.h"
 #include "input/LoanInput.h"
+#include "resources/QuorvaStrings.h"
 #include "shell/platform/PictureButton.h"
 #include "shell/platform/SpinButton.h"
 
@@ -15,12 +16,6 @@
 
 namespace quorvane {
 namespace {
-
-// Year, balloon and days are stored as typed, a number outside the spins' ranges too; only a
-// number beyond what the loan's 16-bit fields hold is held at their top.
-int ReadStoredNumber(const QLineEdit* field) {
-    return static_cast<int>(ParseUnsigned(field->text().toStdString(), 32767));
-}
 
 QStringList Texts(const auto& table) {
     QStringList texts;
@@ -38,8 +33,8 @@ QLabel* BuddyLabel(const QString& text, QWidget* field) {
 
 } // namespace
 
-ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame)
-    : LoanDialog(loan, std::move(hooks), "PARAM", tr("Parameters"), HelpTopic, StatusText, frame) {
+ParametersDialog::ParametersDialog(LoanRecord& loan, FrameHost& frame)
+    : LoanDialog(loan, frame, "PARAM", tr("Parameters"), HelpTopic, QuorvaText::StatusParameters) {
     m_year = addSpinField("440", "449", 1900, 2100, loan.Year, m_yearSpin);
     m_balloon = addSpinField("441", "450", 0, 420, loan.Balloon, m_balloonSpin);
     m_balloon->setAlignment(Qt::AlignRight);
@@ -49,10 +44,9 @@ ParametersDialog::ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame
     m_date->setMaxLength(8);
     showDate(loan.FirstPaymentOffset);
     connect(m_dateSpin, &SpinButton::positionChanged, this, [this](int offset) {
+        // The date is the loan's at once.
+        SetFirstPaymentOffset(m_loan, offset);
         showDate(offset);
-        // The date is the loan's at once, and its text and offset never disagree.
-        m_loan.FirstPaymentDateText = m_date->text().toStdString();
-        m_loan.FirstPaymentOffset = offset;
     });
     checkOnLeaving(m_date, [this] { readDate(); });
 
@@ -161,13 +155,12 @@ void ParametersDialog::showDate(int offset) {
 bool ParametersDialog::readDate() {
     const auto offset = ReadFirstPaymentOffset(m_date->text().toStdString(), m_loan.Today);
     if (!offset) {
-        reportError(DateMessage, m_date);
+        reportError(QuorvaText::FirstPaymentDateRange, m_date);
         return false;
     }
     m_dateSpin->setPosition(*offset);
+    SetFirstPaymentOffset(m_loan, *offset);
     showDate(*offset);
-    m_loan.FirstPaymentDateText = m_date->text().toStdString();
-    m_loan.FirstPaymentOffset = *offset;
     return true;
 }
 
@@ -176,23 +169,15 @@ bool ParametersDialog::apply() {
     if (!readDate()) {
         return false;
     }
-    LoanRecord& loan = m_loan;
-    loan.Year = ReadStoredNumber(m_year);
-    loan.Balloon = ReadStoredNumber(m_balloon);
-    loan.Pday = ReadStoredNumber(m_days);
-    loan.OddDaysFactor = OddDaysFactorFor(loan.Pday);
-    // No choice keeps what the loan holds: a value a hand-edited file gave it stays as it was.
-    if (m_numPay->currentIndex() >= 0) {
-        loan.NumPay = NumPayOfChoice(m_numPay->currentIndex());
-    }
-    loan.Datesw = m_printDate->isChecked() ? 1 : 0;
-    if (m_startMonth->currentIndex() >= 0) {
-        loan.Stmnth = m_startMonth->currentIndex();
-    }
-    if (m_endMonth->currentIndex() >= 0) {
-        loan.Enmnth = m_endMonth->currentIndex();
-    }
-    loan.Modified = true;
+    ParametersEntry entry;
+    entry.Year = m_year->text().toStdString();
+    entry.Balloon = m_balloon->text().toStdString();
+    entry.Days = m_days->text().toStdString();
+    entry.NumPayChoice = m_numPay->currentIndex();
+    entry.PrintDate = m_printDate->isChecked();
+    entry.StartMonth = m_startMonth->currentIndex();
+    entry.EndMonth = m_endMonth->currentIndex();
+    ApplyParameters(entry, m_loan);
     return true;
 }
 

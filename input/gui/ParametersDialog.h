@@ -19,11 +19,8 @@ class ParametersDialog final : public LoanDialog {
     Q_OBJECT
   public:
     static constexpr int HelpTopic = 14000;
-    static constexpr int StatusText = 25;
-    // The message for a first payment date that cannot be placed.
-    static constexpr int DateMessage = 830;
 
-    ParametersDialog(LoanRecord& loan, Hooks hooks, QWidget* frame = nullptr);
+    ParametersDialog(LoanRecord& loan, FrameHost& frame);
 
   protected:
     bool apply() override;

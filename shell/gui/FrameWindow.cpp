@@ -1,14 +1,17 @@
 #include "shell/gui/FrameWindow.h"
 
 #include "engine/LoanRecord.h"
+#include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/MenuHelp.h"
 #include "shell/gui/MenuStyle.h"
+#include "shell/gui/NoteWindow.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/DialogHelpFilter.h"
+#include "shell/platform/DialogPlacement.h"
 #include "shell/platform/FileChooser.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
@@ -29,10 +32,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int StatusBlank = 22;
-constexpr int StatusCalculator = 33;
-constexpr int StatusCompanion = 44;
-
 std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> chooser,
                                               FrameWindow* frame) {
     if (chooser) {
@@ -51,9 +50,7 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     : QMainWindow(parent), m_loan(loan), m_services(std::move(services)),
       m_client(new FrameClient(this)), m_children(new ChildWindows(*m_client->mdiArea(), this)),
       m_menuHelp(new MenuHelp(this)), m_menuStyle(new MenuStyle),
-      m_files(loan, *(m_services.Chooser = ChooserOrDefault(m_services.Chooser, this)),
-              FileCommands::Hooks{[this](int number) { showStatusText(number); },
-                                  [this](const QString& caption) { setWindowTitle(caption); }}) {
+      m_files(loan, *(m_services.Chooser = ChooserOrDefault(m_services.Chooser, this)), *this) {
     setObjectName("QUORVA");
     setWindowTitle(QString::fromStdString(loan.SectionName));
     setWindowIcon(QIcon(":/pictures/loan.svg"));
@@ -98,6 +95,9 @@ FrameWindow::~FrameWindow() {
     // The help window has no parent (so file dialogs do not block it); it goes with the frame.
     delete m_help;
     m_client->mdiArea()->disconnect(this);
+    // The windows and dialogs that hold this frame as their host go while it is whole.
+    m_children->closeAll();
+    m_dialogs.destroyAll();
     // The popups use the style until they go with the menu bars, after this destructor.
     delete menuWidget();
 }
@@ -161,7 +161,9 @@ void FrameWindow::buildCommands() {
         CmdMortgageTable, [this] { openMortgageTable(); }, hasWindow(CmdMortgageTable));
     m_commands.add(
         CmdSchedule,
-        [this] { m_children->openSchedule(m_childFactories[CmdSchedule], ScheduleSize); },
+        [this] {
+            m_children->openSchedule(m_childFactories[CmdSchedule], ScheduleWindow::FirstSize);
+        },
         hasWindow(CmdSchedule));
     m_commands.add(CmdPcStatus, dialog(CmdPcStatus), hasDialog(CmdPcStatus));
     m_commands.add(
@@ -220,9 +222,11 @@ void FrameWindow::buildMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, &FrameWindow::refreshCommandStates);
         connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-            showStatusText(action->data().isValid() ? action->data().toInt() : StatusBlank);
+            showStatusText(action->data().isValid() ? action->data().toInt()
+                                                    : QuorvaText::StatusBlank);
         });
-        connect(menu, &QMenu::aboutToHide, this, [this] { showStatusText(StatusBlank); });
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { showStatusText(QuorvaText::StatusBlank); });
         if (static_cast<int>(position) == WindowPopupPosition) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
         }
@@ -232,7 +236,7 @@ void FrameWindow::buildMenus() {
         // the line.
         connect(menuBar, &QMenuBar::hovered, this, [this](QAction* action) {
             if (action->menu()) {
-                showStatusText(StatusBlank);
+                showStatusText(QuorvaText::StatusBlank);
             }
         });
     }
@@ -319,6 +323,18 @@ void FrameWindow::showStatusText(int number) {
     }
 }
 
+void FrameWindow::centerDialog(QWidget& dialog) {
+    CenterDialog(dialog, *m_client);
+}
+
+void FrameWindow::showNote(int titleNumber, int textNumber) {
+    NoteWindow::Show(this, titleNumber, textNumber);
+}
+
+void FrameWindow::scheduleWindowClosed(const QWidget* window) {
+    m_children->scheduleClosed(qobject_cast<const QMdiSubWindow*>(window));
+}
+
 void FrameWindow::openMortgageTable() {
     if (!m_children->MortgageTable && m_loan.Years < 10) {
         MessageBox::Show(QApplication::focusWidget(),
@@ -332,16 +348,17 @@ void FrameWindow::openMortgageTable() {
 
 void FrameWindow::startCalculator() {
     if (!m_services.Programs.startCalculator()) {
-        MessageBox::Show(nullptr, Text(802), QString(), MbIconExclamation);
+        MessageBox::Show(nullptr, Text(QuorvaText::CalculatorMissing), QString(),
+                         MbIconExclamation);
     }
-    showStatusText(StatusCalculator);
+    showStatusText(QuorvaText::StatusCalculator);
 }
 
 void FrameWindow::startCompanion() {
     if (!m_services.Programs.bringCompanionForward() && !m_services.Programs.startCompanion()) {
-        MessageBox::Show(nullptr, Text(803), QString(), MbIconExclamation);
+        MessageBox::Show(nullptr, Text(QuorvaText::CompanionMissing), QString(), MbIconExclamation);
     }
-    showStatusText(StatusCompanion);
+    showStatusText(QuorvaText::StatusCompanion);
 }
 
 HelpViewer& FrameWindow::help() {

@@ -2,13 +2,14 @@
 // its bars and MDI area, the status texts, menu help and the close sequence. It forwards each
 // command to whoever does the work (file commands, child windows, dialogs, outside programs,
 // help); windows and dialogs of other parts plug in through the set...() calls, and a command
-// whose part has not been plugged in stays disabled.
+// whose part has not been plugged in stays disabled. It is the FrameHost of those windows.
 #pragma once
 
 #include "input/gui/FileCommands.h"
 #include "shell/gui/ChildWindows.h"
 #include "shell/gui/CommandTable.h"
 #include "shell/gui/ModelessDialogs.h"
+#include "shell/platform/FrameHost.h"
 #include "shell/platform/OutsidePrograms.h"
 
 #include <QMainWindow>
@@ -37,13 +38,12 @@ struct FrameServices {
     QString HelpFolder = QStringLiteral(":/help");
 };
 
-class FrameWindow final : public QMainWindow {
+class FrameWindow final : public QMainWindow, public FrameHost {
     Q_OBJECT
   public:
     // Sizes and places of the child windows the View commands open.
     static constexpr QSize PaymentTableSize{610, 280};
     static constexpr QSize MortgageTableSize{470, 280};
-    static constexpr QSize ScheduleSize{573, 384};
 
     explicit FrameWindow(LoanRecord& loan, FrameServices services = {}, QWidget* parent = nullptr);
     ~FrameWindow() override;
@@ -57,10 +57,14 @@ class FrameWindow final : public QMainWindow {
     // Shows the tool bar and status line as the loan's settings say, once, at start-up.
     void applyBars();
     bool statusLineShown() const { return m_statusLineShown; }
-    // Shows a string-table text in the status line while the line is shown.
-    void showStatusText(int number);
+    // What the windows and dialogs of the other parts ask of the frame.
+    QWidget* frameWidget() override { return this; }
+    void showStatusText(int number) override;
+    void showHelpTopic(int topic) override;
+    void centerDialog(QWidget& dialog) override;
+    void showNote(int titleNumber, int textNumber) override;
+    void scheduleWindowClosed(const QWidget* window) override;
 
-    void showHelpTopic(int topic);
     // The help window while it is open.
     HelpViewer* helpViewer() const;
 

@@ -4,28 +4,15 @@
 #include "input/gui/ParametersDialog.h"
 #include "resources/QuorvaCommands.h"
 #include "shell/gui/FrameWindow.h"
-#include "shell/gui/NoteWindow.h"
 
 namespace quorvane {
-namespace {
-
-constexpr int ConflictTitle = 800;
-constexpr int ConflictText = 801;
-
-} // namespace
 
 void InstallLoanDialogs(FrameWindow& frame, LoanRecord& loan) {
-    FrameWindow* owner = &frame;
-    const LoanDialog::Hooks hooks{
-        [owner](int number) { owner->showStatusText(number); },
-        [owner](int topic) { owner->showHelpTopic(topic); },
-        [owner] { NoteWindow::Show(owner, ConflictTitle, ConflictText); },
-    };
-    frame.setDialogFactory(CmdEditVariables, [&loan, hooks](QWidget* parent) -> QWidget* {
-        return new EditVariablesDialog(loan, hooks, parent);
+    frame.setDialogFactory(CmdEditVariables, [&frame, &loan](QWidget*) -> QWidget* {
+        return new EditVariablesDialog(loan, frame);
     });
-    frame.setDialogFactory(CmdParameters, [&loan, hooks](QWidget* parent) -> QWidget* {
-        return new ParametersDialog(loan, hooks, parent);
+    frame.setDialogFactory(CmdParameters, [&frame, &loan](QWidget*) -> QWidget* {
+        return new ParametersDialog(loan, frame);
     });
 }
 

@@ -1,5 +1,5 @@
 // Plugs the two loan dialogs, Edit Variables and Parameters, into the frame's Edit commands,
-// with the frame's status line, help window and the conflict note as their services.
+// with the frame as their host.
 #pragma once
 
 namespace quorvane {

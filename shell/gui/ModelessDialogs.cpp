@@ -38,4 +38,10 @@ QWidget* ModelessDialogs::dialog(int command) const {
     return found == m_entries.end() ? nullptr : found->second.Live.data();
 }
 
+void ModelessDialogs::destroyAll() {
+    for (auto& [command, entry] : m_entries) {
+        delete entry.Live;
+    }
+}
+
 } // namespace quorvane

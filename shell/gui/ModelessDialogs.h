@@ -23,6 +23,8 @@ class ModelessDialogs final {
     QWidget* show(int command, QWidget* frame);
     // The live dialog of `command`, or nullptr once it has closed.
     QWidget* dialog(int command) const;
+    // Destroys every live dialog without asking it (they get no close event).
+    void destroyAll();
 
   private:
     struct Entry {

@@ -1,10 +1,10 @@
 #include "shell/gui/NoteWindow.h"
 
 #include "resources/QuorvaStrings.h"
+#include "shell/platform/DialogPlacement.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,12 +19,7 @@ QString Text(int number) {
 
 NoteWindow* NoteWindow::Show(QWidget* frame, int titleId, int textId) {
     auto* note = new NoteWindow(Text(titleId), Text(textId), frame);
-    QWidget* client = frame;
-    if (auto* main = qobject_cast<QMainWindow*>(frame); main && main->centralWidget()) {
-        client = main->centralWidget();
-    }
-    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
-    const QRect place(centre - QPoint(NoteSize.width() / 2, NoteSize.height() / 2), NoteSize);
+    const QRect place(CentredCorner(NoteSize, FrameClientArea(*frame)), NoteSize);
     // The note has no background of its own: it keeps what it covers of the frame (not the
     // screen, where a dialog that has just closed may still show), for the shadow to darken.
     const QRect behind(frame->mapFromGlobal(place.topLeft()), NoteSize);

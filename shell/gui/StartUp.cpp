@@ -3,10 +3,11 @@
 #include "engine/DayNumber.h"
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
-#include "engine/gui/ScheduleWindows.h"
+#include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
 
@@ -20,13 +21,12 @@
 namespace quorvane {
 
 void PrepareLoan(LoanRecord& loan) {
-    loan.SettingsFileName = QuorvaStringOrEmpty(809);
-    loan.SectionName = QuorvaStringOrEmpty(810);
+    loan.SettingsFileName = QuorvaStringOrEmpty(QuorvaText::SettingsFileName);
+    loan.SectionName = QuorvaStringOrEmpty(QuorvaText::ProductName);
     loan.CurrentFileName = loan.SettingsFileName;
     // The first payment starts 30 days from today.
     loan.Today = TodayDayNumber();
-    loan.FirstPaymentOffset = 30;
-    loan.FirstPaymentDateText = FormatDate(AddDays(loan.Today, loan.FirstPaymentOffset), 1);
+    SetFirstPaymentOffset(loan, 30);
 }
 
 void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
@@ -42,7 +42,7 @@ int RunQuorva(int argc, char** argv) {
         std::fprintf(stderr,
                      "%s\nquorva needs a graphical session: neither DISPLAY nor "
                      "WAYLAND_DISPLAY is set.\n",
-                     QuorvaStringOrEmpty(6));
+                     QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed));
         return 6;
     }
     QApplication app(argc, argv);

@@ -6,6 +6,8 @@
 // at start-up); the user cannot close it.
 #pragma once
 
+#include "resources/QuorvaCommands.h"
+
 #include <QWidget>
 
 #include <array>
@@ -26,19 +28,19 @@ class ToolBar final : public QWidget {
     };
     // In the order of the bar; the wider steps in X separate the groups.
     static constexpr std::array<Button, 13> Buttons{{
-        {311, 93, 1050},
-        {312, 108, 1150},
-        {307, 123, 1250},
-        {315, 138, 1300}, // File
-        {313, 162, 2050},
-        {314, 177, 2100}, // Edit
-        {306, 201, 3050},
-        {319, 216, 3100},
-        {305, 231, 3150},
-        {309, 246, 3200}, // View
-        {308, 270, 4050},
-        {322, 285, 4100}, // Accessories
-        {304, 309, 5100}, // Help
+        {311, 93, CmdOpen},
+        {312, 108, CmdSaveAs},
+        {307, 123, CmdPrintSetup},
+        {315, 138, CmdExport}, // File
+        {313, 162, CmdEditVariables},
+        {314, 177, CmdParameters}, // Edit
+        {306, 201, CmdPaymentTable},
+        {319, 216, CmdMortgageTable},
+        {305, 231, CmdSchedule},
+        {309, 246, CmdPcStatus}, // View
+        {308, 270, CmdCalculator},
+        {322, 285, CmdCompanion}, // Accessories
+        {304, 309, CmdHelpIndex}, // Help
     }};
 
     // The buttons and the black 2-pixel line under them.

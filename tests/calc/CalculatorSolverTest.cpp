@@ -89,7 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "[-1000|10|1|0| ] message 5 focus 402"},
         FigureCase{"RateOutOfRange",
                    {"1000", "20.01", "1", "0", " "},
-                   "[1000|20.01|1|0| ] message 6 focus 403"}),
+                   "[1000|20.01|1|0| ] message 6 focus 403"},
+        // The fields are read as the window reads them: no blanks around, each its own length.
+        FigureCase{"RateTypedAfterTheBlank",
+                   {"100000", " 10.25", "30", "0", " "},
+                   "[100000| 10.25|30|0| 896.10] message 0 focus 407"},
+        FigureCase{"AmountTooLargeForADoubleIsNoBlank",
+                   {"1e999", "10", "30", "0", "500"},
+                   "[1e999|10|30|0|500] message 5 focus 402"},
+        FigureCase{"AmountBeyondTwelveCharactersIgnored",
+                   {"100000.0000001", "10.25", "30", "0", " "},
+                   "[100000.0000001|10.25|30|0| 896.10] message 0 focus 407"}),
     [](const testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
 
 TEST(CalculatorSolver, FoundRateReproducesThePayment) {

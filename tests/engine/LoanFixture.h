@@ -1,7 +1,12 @@
-// Loans for the engine tests: the default loan with the few fields a test changes.
+// Loans for the engine tests: the default loan with the few fields a test changes. The amount
+// and rate go in as texts, as a file or a dialog gives them, and the loan derives its figures
+// from them the way every other path does.
 #pragma once
 
 #include "engine/LoanRecord.h"
+
+#include <charconv>
+#include <string>
 
 namespace quorvane::test {
 
@@ -15,12 +20,21 @@ struct LoanShape {
     int Enmnth = 11;
     int Balloon = 0;
     int Year = 1992;
+    int Intsw = SwitchYes;
+    int Pday = 30;
 };
+
+// The shortest text that reads back as exactly `value`.
+inline std::string ExactText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
 
 inline LoanRecord MakeLoan(const LoanShape& shape) {
     LoanRecord loan;
-    loan.Amount = shape.Amount;
-    loan.Intrate = shape.Rate;
+    loan.AmountText = ExactText(shape.Amount);
+    loan.IntrateText = ExactText(shape.Rate);
     loan.NumPay = shape.NumPay;
     loan.Years = shape.Years;
     loan.Months = shape.Months;
@@ -28,6 +42,9 @@ inline LoanRecord MakeLoan(const LoanShape& shape) {
     loan.Enmnth = shape.Enmnth;
     loan.Balloon = shape.Balloon;
     loan.Year = shape.Year;
+    loan.Intsw = shape.Intsw;
+    loan.Pday = shape.Pday;
+    DeriveLoanFields(loan);
     return loan;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/PaymentEngine.h"
+#include "LoanFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +7,8 @@ namespace quorvane {
 namespace {
 
 LoanRecord Loan(double amount, double rate, int years, int intsw = SwitchYes, int pday = 30) {
-    LoanRecord loan;
-    loan.Amount = amount;
-    loan.Intrate = rate;
-    loan.Years = years;
-    loan.Months = 0;
-    loan.NumPay = 12;
-    loan.Intsw = intsw;
-    loan.OddDaysFactor = OddDaysFactorFor(pday);
+    LoanRecord loan = test::MakeLoan(
+        {.Amount = amount, .Rate = rate, .Years = years, .Intsw = intsw, .Pday = pday});
     ComputeLoanSchedule(loan);
     return loan;
 }

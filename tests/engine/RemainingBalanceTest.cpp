@@ -1,4 +1,5 @@
 #include "engine/RemainingBalance.h"
+#include "LoanFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,8 @@ TEST(RemainingBalance, BalanceAfterTheTypedPayment) {
 }
 
 TEST(RemainingBalance, FollowsTheRuleOf78) {
-    LoanRecord record;
-    record.Amount = 10000;
-    record.Intrate = 12;
-    record.Years = 3;
-    record.Intsw = SwitchNo;
-    const PanelLoan loan = PanelLoanOf(record);
+    const PanelLoan loan =
+        PanelLoanOf(test::MakeLoan({.Amount = 10000, .Rate = 12, .Years = 3, .Intsw = SwitchNo}));
     EXPECT_EQ(RemainingBalanceAfter(loan, "1").Text, "$ 9,773.66");
     EXPECT_EQ(RemainingBalanceAfter(loan, "12").Text, "$ 7,089.91");
 }

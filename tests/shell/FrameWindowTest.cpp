@@ -3,10 +3,10 @@
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
 #include "shell/gui/ChildWindows.h"
-#include "shell/gui/DialogPlacement.h"
 #include "shell/gui/FrameClient.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/DialogPlacement.h"
 #include "shell/platform/HelpViewer.h"
 #include "tests/shell/TestSupport.h"
 
@@ -163,8 +163,8 @@ void FrameWindowTest::fileCommandsReachTheirHandlers() {
         f.frame->commandAction(1100)->trigger();
         QVERIFY(boxes.Texts.isEmpty());
         f.loan.Modified = true;
-        f.loan.Amount = 5000;
         f.loan.AmountText = "5000.00";
+        DeriveLoanFields(f.loan);
         f.frame->commandAction(1100)->trigger();
         QCOMPARE(boxes.Texts, QStringList{"Save current changes to\n QUORVA.INI?"});
         QCOMPARE(boxes.Captions, QStringList{"SAVE"});

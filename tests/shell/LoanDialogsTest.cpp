@@ -68,6 +68,7 @@ class LoanDialogsTest final : public QObject {
     Q_OBJECT
   private slots:
     void editCommandsOpenSingleDialogs();
+    void dialogsOpenCentredOverTheClientArea();
     void f1OpensTheTopicOfTheDialogItIsIn_data();
     void f1OpensTheTopicOfTheDialogItIsIn();
     void f1StopsAtTheWindowItIsIn();
@@ -96,6 +97,17 @@ void LoanDialogsTest::editCommandsOpenSingleDialogs() {
     }
     QCOMPARE(f.frame->findChildren<QDialog*>("EDIT").size(), 1);
     QCOMPARE(f.frame->findChildren<QDialog*>("PARAM").size(), 1);
+}
+
+void LoanDialogsTest::dialogsOpenCentredOverTheClientArea() {
+    Fixture f;
+    const QWidget* client = f.frame->centralWidget();
+    const QPoint centre = client->mapToGlobal(QPoint(client->width() / 2, client->height() / 2));
+    for (int command : {2050, 2100}) {
+        QWidget* dialog = f.open(command);
+        QVERIFY(dialog);
+        QVERIFY((dialog->frameGeometry().center() - centre).manhattanLength() <= 2);
+    }
 }
 
 void LoanDialogsTest::f1OpensTheTopicOfTheDialogItIsIn_data() {

@@ -1,6 +1,7 @@
 // The stand-ins of shell/platform: the companion link from both ends, the calculator search,
-// the help window, message box answers and the spin button.
+// the help window, message box answers, the spin button and the checks on leaving a field.
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/FocusLossChecks.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
 #include "shell/platform/OutsidePrograms.h"
@@ -8,13 +9,16 @@
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QVBoxLayout>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -72,6 +76,9 @@ class PlatformTest final : public QObject {
     void messageBoxReturnsTheButtonPressed();
     void spinButtonStaysInRangeAndSignalsUserSteps();
     void pictureButtonsActUnlessTheyAreOnlyPictures();
+    void fieldIsCheckedWhenLeftForAnotherControl_data();
+    void fieldIsCheckedWhenLeftForAnotherControl();
+    void refusedFieldGetsTheFocusBackAfterOneBox();
 };
 
 void PlatformTest::companionLinkBringsTheRunningOneForward() {
@@ -262,6 +269,93 @@ void PlatformTest::pictureButtonsActUnlessTheyAreOnlyPictures() {
     plain.setText("&OK");
     QVERIFY(plain.sizeHint().width() > 16);
     QVERIFY(!plain.grab().isNull());
+}
+
+namespace {
+
+// A window with two watched fields, OK, Cancel, Help and one more button, shown and active.
+struct CheckedWindow {
+    CheckedWindow() : checks(new FocusLossChecks(window)) {
+        auto* layout = new QVBoxLayout(&window);
+        for (const char* name : {"first", "second", "1", "2", "998", "301"}) {
+            QWidget* control = name[0] >= 'a' ? static_cast<QWidget*>(new QLineEdit)
+                                              : new QPushButton(QString::fromUtf8(name));
+            control->setObjectName(QString::fromUtf8(name));
+            layout->addWidget(control);
+        }
+        checks->setPassingButtons(control("1"), control("2"), control("998"));
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+    }
+    QWidget* control(const char* name) { return Find<QWidget>(&window, name); }
+    void focus(const char* name) {
+        control(name)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control(name)->hasFocus());
+    }
+
+    QWidget window;
+    FocusLossChecks* checks;
+};
+
+} // namespace
+
+void PlatformTest::fieldIsCheckedWhenLeftForAnotherControl_data() {
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("checks");
+    QTest::newRow("another field") << "second" << 1;
+    QTest::newRow("another button") << "301" << 1;
+    // OK checks every field itself, Cancel throws the values away, Help needs none.
+    QTest::newRow("OK") << "1" << 0;
+    QTest::newRow("Cancel") << "2" << 0;
+    QTest::newRow("Help") << "998" << 0;
+    QTest::newRow("another window") << "" << 0;
+}
+
+void PlatformTest::fieldIsCheckedWhenLeftForAnotherControl() {
+    QFETCH(QString, to);
+    QFETCH(int, checks);
+    CheckedWindow w;
+    int checked = 0;
+    w.checks->watch(w.control("first"), [&checked] { ++checked; });
+    w.focus("first");
+    QWidget other;
+    if (to.isEmpty()) {
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+    } else {
+        w.focus(qPrintable(to));
+    }
+    QTest::qWait(50);
+    QCOMPARE(checked, checks);
+}
+
+void PlatformTest::refusedFieldGetsTheFocusBackAfterOneBox() {
+    CheckedWindow w;
+    // Both fields refuse what they hold; the focus going back to the first does not check the
+    // second.
+    for (const char* name : {"first", "second"}) {
+        QWidget* field = w.control(name);
+        w.checks->watch(field, [&w, field, name] { w.checks->reportError(name, field); });
+    }
+    BoxAnswerer boxes({QMessageBox::Ok});
+    w.focus("first");
+    QTest::keyClick(w.control("first"), Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Texts, QStringList{"first"});
+    QTRY_COMPARE(QApplication::focusWidget(), w.control("first"));
+    QTest::qWait(100);
+    QCOMPARE(boxes.Texts, QStringList{"first"});
+    QCOMPARE(boxes.Captions, QStringList{"Error"});
+
+    // Nor does moving the focus back while the window stays active.
+    int secondChecks = 0;
+    w.checks->watch(w.control("first"), [&w] { w.checks->focusLater(w.control("first")); });
+    w.checks->watch(w.control("second"), [&secondChecks] { ++secondChecks; });
+    QTest::keyClick(w.control("first"), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), w.control("first"));
+    QTest::qWait(50);
+    QCOMPARE(secondChecks, 0);
 }
 
 QTEST_MAIN(PlatformTest)

@@ -1,7 +1,10 @@
 #include "tests/shell/TestSupport.h"
 
+#include "shell/platform/DialogPlacement.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMdiArea>
 
 namespace quorvane::test {
 
@@ -30,6 +33,18 @@ void BoxAnswerer::answer() {
 QString ScriptedChooser::choose(QWidget*, const FileRequest& request) {
     Requests << request;
     return Answers.isEmpty() ? QString() : Answers.takeFirst();
+}
+
+TestFrame::TestFrame() {
+    setCentralWidget(new QMdiArea);
+}
+
+QMdiArea* TestFrame::mdiArea() const {
+    return static_cast<QMdiArea*>(centralWidget());
+}
+
+void TestFrame::centerDialog(QWidget& dialog) {
+    CenterDialog(dialog, *centralWidget());
 }
 
 PrivateConfig::PrivateConfig() : m_previous(qgetenv("XDG_CONFIG_HOME")) {

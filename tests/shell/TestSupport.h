@@ -1,15 +1,19 @@
 // What the desktop tests share: answering modal message boxes, a file dialog that answers
-// from a script, and a private configuration folder.
+// from a script, a private configuration folder, and a frame for feature windows to live in.
 #pragma once
 
 #include "shell/platform/FileChooser.h"
+#include "shell/platform/FrameHost.h"
 
 #include <QList>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+
+class QMdiArea;
 
 namespace quorvane::test {
 
@@ -27,6 +31,11 @@ class BoxAnswerer final : public QObject {
     QTimer m_timer;
 };
 
+// The child of `parent` whose objectName is `name` (a control's number), or nullptr.
+template <class T> T* Find(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromUtf8(name));
+}
+
 // A file dialog that records each request and answers with the next scripted path (empty
 // for Cancel, also once the script runs out).
 class ScriptedChooser final : public FileChooser {
@@ -34,6 +43,27 @@ class ScriptedChooser final : public FileChooser {
     QString choose(QWidget* owner, const FileRequest& request) override;
     QStringList Answers;
     QList<FileRequest> Requests;
+};
+
+// The frame around the feature windows under test: a main window whose client area is an MDI
+// area, which centres dialogs as the program's frame does and records everything else the
+// windows ask of it.
+class TestFrame final : public QMainWindow, public FrameHost {
+  public:
+    TestFrame();
+    QMdiArea* mdiArea() const;
+
+    QWidget* frameWidget() override { return this; }
+    void showStatusText(int number) override { Statuses << number; }
+    void showHelpTopic(int topic) override { Topics << topic; }
+    void centerDialog(QWidget& dialog) override;
+    void showNote(int, int) override { ++Notes; }
+    void scheduleWindowClosed(const QWidget* window) override { ClosedSchedules << window; }
+
+    QList<int> Statuses;
+    QList<int> Topics;
+    int Notes = 0;
+    QList<const QWidget*> ClosedSchedules;
 };
 
 // A fresh configuration folder, set as XDG_CONFIG_HOME for as long as it lives.

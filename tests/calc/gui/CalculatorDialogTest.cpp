@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +79,8 @@ class CalculatorDialogTest final : public QObject {
     void positionThatCannotBeKeptIsReported();
     void helpAndAboutShowTheirTexts();
     void bringForwardRestoresAMinimisedWindow();
+    void agreesWithTheCommandLine_data();
+    void agreesWithTheCommandLine();
 };
 
 void CalculatorDialogTest::freshStartShowsBlankFieldsAndZeroTerm() {
@@ -359,6 +362,126 @@ void CalculatorDialogTest::bringForwardRestoresAMinimisedWindow() {
     c.dialog.bringForward();
     QTRY_VERIFY(!c.dialog.isMinimized());
     QTRY_COMPARE(QApplication::activeWindow(), &c.dialog);
+}
+
+void CalculatorDialogTest::agreesWithTheCommandLine_data() {
+    // amount, rate, years, months, payment; a null text is left as a fresh window has it
+    QTest::addColumn<QStringList>("typed");
+    // The field typed last, where Enter presses Figure: a field refused when it is left would
+    // take the focus back before the others were typed.
+    QTest::addColumn<int>("enterIn");
+    QTest::addColumn<QStringList>("shown"); // the five fields afterwards
+    QTest::addColumn<QString>("message");   // or the message that refuses them
+
+    const QString none;
+    const QString amount = "Amount must be between $.00\n and $99,999,999.99 !";
+    const QString rate = "Interest rate must be between 0.00% and 20.00% !";
+    QTest::newRow("payment unknown")
+        << QStringList{"100000.00", "10.25", "30", "0", ""} << 407
+        << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none;
+    QTest::newRow("amount unknown")
+        << QStringList{"", "10.25", "30", "0", "896.10"} << 407
+        << QStringList{"99999.86", "10.25", "30", "0", "896.10"} << none;
+    QTest::newRow("rate unknown") << QStringList{"100000.00", "", "30", "0", "896.10"} << 407
+                                  << QStringList{"100000.00", "10.25", "30", "0", "896.10"} << none;
+    QTest::newRow("term unknown") << QStringList{"100000.00", "10.25", "0", "0", "896.10"} << 407
+                                  << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none;
+    QTest::newRow("untouched fields are the unknown")
+        << QStringList{"100000.00", "10.25", "30", none, none} << 404
+        << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none;
+    QTest::newRow("rate typed after a blank")
+        << QStringList{"100000", " 10.25", "30", "0", ""} << 407
+        << QStringList{"100000", " 10.25", "30", "0", " 896.10"} << none;
+    QTest::newRow("blanks around the values")
+        << QStringList{" 100000 ", "10.25 ", " 30", "0", "  "} << 407
+        << QStringList{" 100000 ", "10.25 ", " 30", "0", " 896.10"} << none;
+    QTest::newRow("amount too large for a double")
+        << QStringList{"1e999", "10", "30", "0", "500"} << 402 << QStringList{} << amount;
+    QTest::newRow("rate too large for a double")
+        << QStringList{"100000", "1e999", "30", "0", ""} << 403 << QStringList{} << rate;
+    QTest::newRow("amount longer than the field reads")
+        << QStringList{"100000.0000001", "10.25", "30", "0", ""} << 407
+        << QStringList{"100000.0000001", "10.25", "30", "0", " 896.10"} << none;
+    QTest::newRow("rate longer than the field reads")
+        << QStringList{"100000", "10.2599", "30", "0", ""} << 407
+        << QStringList{"100000", "10.2599", "30", "0", " 896.10"} << none;
+    QTest::newRow("payment longer than the field reads")
+        << QStringList{"", "10.25", "30", "0", "896.10999"} << 407
+        << QStringList{"100000.96", "10.25", "30", "0", "896.10999"} << none;
+    QTest::newRow("amount too long and out of range")
+        << QStringList{"123456789012345", "10", "30", "0", ""} << 402 << QStringList{} << amount;
+    QTest::newRow("negative amount")
+        << QStringList{"-5000", "10", "30", "0", ""} << 402 << QStringList{} << amount;
+    QTest::newRow("negative rate")
+        << QStringList{"100000", "-1", "30", "0", ""} << 403 << QStringList{} << rate;
+    QTest::newRow("negative years read as none: the term is the unknown")
+        << QStringList{"100000.00", "10.25", "-1", "0", "896.10"} << 407
+        << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none;
+    QTest::newRow("negative payment")
+        << QStringList{"", "10.25", "30", "0", "-100"} << 407
+        << QStringList{"-11159.45", "10.25", "30", "0", "-100"} << none;
+    QTest::newRow("years beyond the field's 40")
+        << QStringList{"1000", "10", "41", "0", ""} << 404 << QStringList{}
+        << "Years must be between 0 and 40 !";
+    QTest::newRow("two unknown") << QStringList{"", "10", "30", "0", ""} << 407 << QStringList{}
+                                 << "You must enter three variables !";
+}
+
+void CalculatorDialogTest::agreesWithTheCommandLine() {
+    QFETCH(QStringList, typed);
+    QFETCH(int, enterIn);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, message);
+    const int ids[] = {402, 403, 404, 405, 407};
+    const char* const options[] = {"amount", "rate", "years", "months", "payment"};
+    const char* const labels[] = {
+        "Amount: ", "Interest Rate: ", "Number of Years: ", "Months: ", "Payment: "};
+    const QStringList expected = message.isEmpty() ? shown : QStringList{message};
+
+    Calculator c;
+    for (bool last : {false, true}) {
+        for (int i = 0; i < 5; ++i) {
+            if (!typed[i].isNull() && (ids[i] == enterIn) == last) {
+                c.type(ids[i], typed[i]);
+            }
+        }
+    }
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QTest::keyClick(c.field(enterIn), Qt::Key_Return);
+    QStringList window = boxes.Texts;
+    if (window.isEmpty()) {
+        for (int id : ids) {
+            window << c.text(id);
+        }
+    }
+    QCOMPARE(window, expected);
+
+    QStringList arguments{"solve"};
+    for (int i = 0; i < 5; ++i) {
+        if (!typed[i].isNull()) {
+            arguments << QString("--") + options[i] + "=" + typed[i];
+        }
+    }
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", c.folder.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(QUORVA_CLI, arguments);
+    QVERIFY(cli.waitForFinished(30000));
+    QStringList command;
+    if (cli.exitCode() == 0) {
+        const QStringList lines = QString::fromUtf8(cli.readAllStandardOutput()).split('\n');
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY2(lines.value(i).startsWith(labels[i]), qPrintable(lines.value(i)));
+            command << lines[i].mid(int(qstrlen(labels[i])));
+        }
+    } else {
+        QCOMPARE(cli.exitCode(), 1);
+        QString error = QString::fromUtf8(cli.readAllStandardError());
+        QVERIFY2(error.startsWith("quorva-cli solve: ") && error.endsWith('\n'), qPrintable(error));
+        command << error.mid(18).chopped(1);
+    }
+    QCOMPARE(command, window);
 }
 
 QTEST_MAIN(CalculatorDialogTest)

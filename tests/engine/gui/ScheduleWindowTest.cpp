@@ -1,6 +1,6 @@
-// Opens schedule windows through the frame's Schedule command, offscreen: the panel against the
-// core's figures, the columns against the headings, the two dialogs typed into key by key, the
-// Rule-of-78 refusal, status texts, help and the windows' numbering.
+// Opens schedule windows in a frame of the test's own, offscreen: the panel against the core's
+// figures, the columns against the headings, the two dialogs typed into key by key and the
+// Rule-of-78 refusal. How the program's frame opens and numbers them is ScheduleWindowsTest's.
 #include "engine/gui/ScheduleWindow.h"
 #include "engine/AdditionalPayment.h"
 #include "engine/LoanRecord.h"
@@ -10,10 +10,7 @@
 #include "engine/SchedulePanel.h"
 #include "engine/gui/ScheduleBox.h"
 #include "engine/gui/SchedulePanelView.h"
-#include "engine/gui/ScheduleWindows.h"
-#include "shell/gui/FrameWindow.h"
-#include "shell/gui/StatusLine.h"
-#include "shell/platform/HelpViewer.h"
+#include "resources/QuorvaStrings.h"
 #include "tests/shell/TestSupport.h"
 
 #include <QAccessible>
@@ -37,38 +34,40 @@ using namespace quorvane::test;
 
 namespace {
 
-// A frame with the schedule windows plugged in, over a loan of its own.
+// A frame of the test's own, over a loan of its own; each schedule window opens in an MDI
+// window of the size the program's frame gives it.
 struct Fixture {
     Fixture() {
-        frame = std::make_unique<FrameWindow>(loan);
-        InstallScheduleWindows(*frame, loan);
+        frame = std::make_unique<TestFrame>();
         frame->resize(900, 700);
         frame->show();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
     }
 
     ScheduleWindow* open() {
-        frame->runCommand(3150);
-        QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
-        return child ? qobject_cast<ScheduleWindow*>(child->widget()) : nullptr;
-    }
-    QString status() const { return frame->statusLine()->text(); }
-    QStringList titles() const {
-        QStringList list;
-        for (QMdiSubWindow* child : frame->children().windows()) {
-            list << child->windowTitle();
+        const SchedulePanelContent content = FillSchedulePanel(loan);
+        if (!content.Problem.empty()) {
+            return nullptr;
         }
-        return list;
+        auto* window = new ScheduleWindow(content, *frame);
+        QMdiSubWindow* child = frame->mdiArea()->addSubWindow(window);
+        child->setAttribute(Qt::WA_DeleteOnClose);
+        child->setGeometry(QRect(QPoint(), ScheduleWindow::FirstSize));
+        child->show();
+        frame->mdiArea()->setActiveSubWindow(child);
+        return window;
+    }
+    // What the status line shows: the text the windows asked for last.
+    QString status() const {
+        return frame->Statuses.isEmpty()
+                   ? QString()
+                   : QString::fromUtf8(QuorvaStringOrEmpty(frame->Statuses.last()));
     }
 
     PrivateConfig config;
     LoanRecord loan;
-    std::unique_ptr<FrameWindow> frame;
+    std::unique_ptr<TestFrame> frame;
 };
-
-template <class T> T* Find(QWidget* parent, const char* name) {
-    return parent->findChild<T*>(QString::fromUtf8(name));
-}
 
 // Runs `open`, which shows a modal dialog, calls `use` with that dialog once it shows, then
 // presses its OK button.
@@ -105,16 +104,15 @@ struct LoanCase {
 };
 
 void Apply(LoanRecord& loan, const LoanCase& c) {
-    loan.Amount = c.Amount;
     loan.AmountText = QByteArray::number(c.Amount, 'f', 2).toStdString();
     loan.IntrateText = c.Rate;
-    loan.Intrate = QByteArray(c.Rate).toDouble();
     loan.NumPay = c.NumPay;
     loan.Years = c.Years;
     loan.Months = c.Months;
     loan.Stmnth = c.Stmnth;
     loan.Enmnth = c.Enmnth;
     loan.Balloon = c.Balloon;
+    DeriveLoanFields(loan);
 }
 
 } // namespace
@@ -131,9 +129,7 @@ class ScheduleWindowTest final : public QObject {
     void panelColours();
     void boxScrollsSelectsAndCopiesButTakesNoTyping();
     void boxReadsToScreenReaders();
-    void numberingAcrossOpenAndClosedWindows();
-    void statusTextsAndHelp();
-    void loanThatCannotBeScheduledOpensNothing();
+    void asksTheFrameForStatusHelpAndClosing();
     void largerPaymentsRecomputesOnEveryKeystroke();
     void largerPaymentsRefusesRuleOf78();
     void remainingBalanceRecomputesOnEveryKeystroke();
@@ -266,7 +262,7 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
 
     // In the window's first size every label shows whole and no line needs a sideways scroll.
     if (fitsFirstSize) {
-        QCOMPARE(window->parentWidget()->size(), FrameWindow::ScheduleSize);
+        QCOMPARE(window->parentWidget()->size(), ScheduleWindow::FirstSize);
         for (QLabel* label : window->findChildren<QLabel*>()) {
             QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
         }
@@ -390,87 +386,17 @@ void ScheduleWindowTest::boxReadsToScreenReaders() {
     QVERIFY(text->characterRect(at).isValid());
 }
 
-void ScheduleWindowTest::numberingAcrossOpenAndClosedWindows() {
+void ScheduleWindowTest::asksTheFrameForStatusHelpAndClosing() {
     Fixture f;
-    for (int i = 0; i < 3; ++i) {
-        QVERIFY(f.open());
-    }
-    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
-
-    // Closing the newest gives its number back.
-    f.frame->children().windows().at(2)->close();
-    QVERIFY(f.open());
-    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
-    // Closing an older one does not hand out a number still in use, and leaves no newest
-    // schedule window behind.
-    f.frame->children().windows().at(0)->close();
-    QVERIFY(f.frame->children().NewestSchedule.isNull());
-    QVERIFY(f.open());
-    QCOMPARE(f.titles(), (QStringList{"Schedule(2)", "Schedule(3)", "Schedule(4)"}));
-    QVERIFY(!f.frame->children().NewestSchedule.isNull());
-
-    f.frame->runCommand(6200);
-    QVERIFY(f.titles().isEmpty());
-    QVERIFY(f.open());
-    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
-}
-
-void ScheduleWindowTest::statusTextsAndHelp() {
-    Fixture f;
-    const QString scrollText = "Use the scroll bar to view any part of the amortization";
-    ScheduleWindow* first = f.open();
-    QCOMPARE(f.status(), scrollText);
-    ScheduleWindow* second = f.open();
-    QCOMPARE(f.status(), scrollText);
-
-    // Switching between schedule windows keeps the text; closing one clears it, and the
-    // window that takes its place shows it again.
-    f.frame->mdiArea()->activatePreviousSubWindow();
-    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
-    QCOMPARE(f.status(), scrollText);
-    f.frame->mdiArea()->activatePreviousSubWindow();
-    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), second);
-    f.frame->statusLine()->showStatusText(22);
-    second->parentWidget()->close();
-    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
-    QCOMPARE(f.status(), scrollText);
-    // A window that is not a schedule window clears the line when it takes over.
-    auto* other = f.frame->mdiArea()->addSubWindow(new QLabel("other"));
-    other->show();
-    f.frame->mdiArea()->setActiveSubWindow(other);
-    QCOMPARE(f.status(), QString(" "));
-    delete other;
-
-    // F1 on the box or a button opens the window's topic, not the frame's contents.
-    for (const char* id : {"401", "321"}) {
-        QWidget* control = Find<QWidget>(first, id);
-        control->setFocus();
-        QTest::keyClick(control, Qt::Key_F1);
-        QTRY_VERIFY(f.frame->helpViewer());
-        QTRY_COMPARE(f.frame->helpViewer()->shownTopic(), 17000);
-        f.frame->helpViewer()->showContents();
-    }
-
-    f.frame->mdiArea()->activeSubWindow()->close();
-    QCOMPARE(f.status(), QString(" "));
-
-    // With the status line hidden the windows leave it alone.
-    f.frame->runCommand(3300);
-    f.frame->statusLine()->showStatusText(22);
-    f.open();
-    QCOMPARE(f.status(), QString(" "));
-}
-
-void ScheduleWindowTest::loanThatCannotBeScheduledOpensNothing() {
-    Fixture f;
-    f.loan.NumPay = 7; // only a hand-edited file holds this
-    BoxAnswerer answerer({QMessageBox::Ok});
-    QVERIFY(!f.open());
-    QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
-    QVERIFY(f.titles().isEmpty());
-    f.loan.NumPay = 12;
-    QVERIFY(f.open());
-    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+    ScheduleWindow* window = f.open();
+    QCOMPARE(f.frame->Statuses.last(), 28);
+    Find<QWidget>(window, "401")->setFocus();
+    QTest::keyClick(Find<QWidget>(window, "401"), Qt::Key_F1);
+    QTRY_COMPARE(f.frame->Topics, QList<int>{17000});
+    QWidget* child = window->parentWidget();
+    child->close();
+    QCOMPARE(f.frame->ClosedSchedules, QList<const QWidget*>{child});
+    QCOMPARE(f.frame->Statuses.last(), 22);
 }
 
 void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {

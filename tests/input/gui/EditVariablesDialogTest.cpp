@@ -33,11 +33,7 @@ struct Fixture {
     Fixture() {
         frame.resize(700, 500);
         frame.show();
-        dialog = std::make_unique<EditVariablesDialog>(
-            loan,
-            LoanDialog::Hooks{[this](int number) { statuses << number; },
-                              [this](int topic) { topics << topic; }, [this] { ++notes; }},
-            &frame);
+        dialog = std::make_unique<EditVariablesDialog>(loan, frame);
         dialog->show();
         dialog->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
@@ -68,11 +64,11 @@ struct Fixture {
     }
 
     LoanRecord loan;
-    QWidget frame;
+    TestFrame frame;
     std::unique_ptr<EditVariablesDialog> dialog;
-    QList<int> statuses;
-    QList<int> topics;
-    int notes = 0;
+    QList<int>& statuses = frame.Statuses;
+    QList<int>& topics = frame.Topics;
+    int& notes = frame.Notes;
 };
 
 } // namespace
@@ -135,7 +131,7 @@ void EditVariablesDialogTest::fileValuesOutsideTheSpinsAreShownNotChanged() {
     f.dialog.reset();
     f.loan.Years = 40; // from a hand-edited file
     f.loan.Months = -2;
-    f.dialog = std::make_unique<EditVariablesDialog>(f.loan, LoanDialog::Hooks{}, &f.frame);
+    f.dialog = std::make_unique<EditVariablesDialog>(f.loan, f.frame);
     f.dialog->show();
     QCOMPARE(f.control("422")->text(), QString("40"));
     QCOMPARE(f.control("423")->text(), QString("-2"));

@@ -14,10 +14,10 @@ using namespace quorvane::test;
 namespace {
 
 struct Fixture {
-    Fixture()
-        : files(loan, chooser,
-                {[this](int number) { statuses << number; },
-                 [this](const QString& text) { caption = text; }}) {}
+    Fixture() : files(loan, chooser, frame) {
+        QObject::connect(&frame, &QWidget::windowTitleChanged,
+                         [this](const QString& text) { caption = text; });
+    }
 
     QByteArray read(const QString& path) const {
         QFile file(path);
@@ -27,7 +27,8 @@ struct Fixture {
     PrivateConfig config;
     LoanRecord loan;
     ScriptedChooser chooser;
-    QList<int> statuses;
+    TestFrame frame;
+    QList<int>& statuses = frame.Statuses;
     QString caption;
     FileCommands files;
 };

@@ -3,6 +3,7 @@
 // what OK and Cancel leave in the loan.
 #include "input/gui/ParametersDialog.h"
 #include "engine/LoanRecord.h"
+#include "input/LoanEntry.h"
 #include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
@@ -25,18 +26,13 @@ constexpr DayNumber December20 = 26354; // 20 December 2026
 struct Fixture {
     explicit Fixture(void (*adjust)(LoanRecord&) = nullptr) {
         loan.Today = December20;
-        loan.FirstPaymentOffset = 30;
-        loan.FirstPaymentDateText = "01/19/27";
+        SetFirstPaymentOffset(loan, 30); // 01/19/27
         if (adjust) {
             adjust(loan);
         }
         frame.resize(700, 500);
         frame.show();
-        dialog = std::make_unique<ParametersDialog>(
-            loan,
-            LoanDialog::Hooks{[this](int number) { statuses << number; },
-                              [this](int topic) { topics << topic; }, nullptr},
-            &frame);
+        dialog = std::make_unique<ParametersDialog>(loan, frame);
         dialog->show();
         dialog->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
@@ -59,10 +55,10 @@ struct Fixture {
     void ok() { QTest::mouseClick(dialog->okButton(), Qt::LeftButton); }
 
     LoanRecord loan;
-    QWidget frame;
+    TestFrame frame;
     std::unique_ptr<ParametersDialog> dialog;
-    QList<int> statuses;
-    QList<int> topics;
+    QList<int>& statuses = frame.Statuses;
+    QList<int>& topics = frame.Topics;
 };
 
 QStringList Items(const QComboBox* list) {
@@ -186,7 +182,7 @@ void ParametersDialogTest::monthLists() {
 }
 
 void ParametersDialogTest::dateSpinCrossesTheYearEndAndWritesAtOnce() {
-    Fixture f([](LoanRecord& loan) { loan.FirstPaymentOffset = 10; });
+    Fixture f([](LoanRecord& loan) { SetFirstPaymentOffset(loan, 10); });
     QLineEdit* date = f.control("467");
     auto* spin = f.control<SpinButton>("466");
     QCOMPARE(spin->minimum(), -1000);

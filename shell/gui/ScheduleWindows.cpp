@@ -1,10 +1,9 @@
-#include "engine/gui/ScheduleWindows.h"
+#include "shell/gui/ScheduleWindows.h"
 
 #include "engine/SchedulePanel.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
-#include "shell/gui/DialogPlacement.h"
-#include "shell/gui/FrameClient.h"
+#include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/MessageBox.h"
 
@@ -21,22 +20,14 @@ bool IsSchedule(const QMdiSubWindow* window) {
 } // namespace
 
 void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
-    ScheduleHost host;
-    host.ShowStatusText = [&frame](int number) { frame.showStatusText(number); };
-    host.ShowHelpTopic = [&frame](int topic) { frame.showHelpTopic(topic); };
-    host.CenterDialog = [&frame](QWidget* dialog) { CenterDialog(*dialog, *frame.client()); };
-    host.ScheduleClosed = [&frame](const QWidget* window) {
-        frame.children().scheduleClosed(qobject_cast<const QMdiSubWindow*>(window));
-    };
-
-    frame.setChildFactory(CmdSchedule, [&frame, &loan, host]() -> QWidget* {
+    frame.setChildFactory(CmdSchedule, [&frame, &loan]() -> QWidget* {
         const SchedulePanelContent content = FillSchedulePanel(loan);
         if (!content.Problem.empty()) {
             MessageBox::Show(&frame, QString::fromStdString(content.Problem),
                              QStringLiteral("Amortization Schedule"), MbIconStop);
             return nullptr;
         }
-        return new ScheduleWindow(content, host);
+        return new ScheduleWindow(content, frame);
     });
 
     // A schedule window that becomes active shows its status text; when it gives way to
@@ -45,9 +36,9 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
                      [&frame, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
                          if (IsSchedule(window)) {
-                             frame.showStatusText(ScheduleWindow::StatusText);
+                             frame.showStatusText(QuorvaText::StatusSchedule);
                          } else if (IsSchedule(previous)) {
-                             frame.showStatusText(ScheduleWindow::StatusBlank);
+                             frame.showStatusText(QuorvaText::StatusBlank);
                          }
                          previous = window;
                      });

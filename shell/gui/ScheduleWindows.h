@@ -1,6 +1,6 @@
 // Plugs the schedule windows into the frame: the Schedule command opens a new "Schedule(n)"
-// window over `loan` (or says why the loan cannot be scheduled), and the windows' status texts,
-// help, dialog placement and closing go to the frame.
+// window over `loan` (or says why the loan cannot be scheduled), with the frame as its host,
+// and the status line follows which window is active.
 #pragma once
 
 namespace quorvane {

@@ -1,4 +1,4 @@
-#include "calc/gui/WindowPosition.h"
+#include "calc/WindowPosition.h"
 
 #include "engine/ProfileFile.h"
 #include "engine/ProfileLocation.h"

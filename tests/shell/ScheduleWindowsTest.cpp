@@ -1,0 +1,147 @@
+// The schedule windows plugged into the frame: the Schedule command opens them through the
+// frame's child windows, numbered as the frame numbers them, or says why the loan cannot be
+// scheduled; the frame's status line follows the active window, and F1 opens the frame's help.
+#include "shell/gui/ScheduleWindows.h"
+#include "engine/LoanRecord.h"
+#include "engine/gui/ScheduleWindow.h"
+#include "shell/gui/FrameWindow.h"
+#include "shell/gui/StatusLine.h"
+#include "shell/platform/HelpViewer.h"
+#include "tests/shell/TestSupport.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <memory>
+
+using namespace quorvane;
+using namespace quorvane::test;
+
+namespace {
+
+// A frame with the schedule windows plugged in, over a loan of its own.
+struct Fixture {
+    Fixture() {
+        frame = std::make_unique<FrameWindow>(loan);
+        InstallScheduleWindows(*frame, loan);
+        frame->resize(900, 700);
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    ScheduleWindow* open() {
+        frame->runCommand(3150);
+        QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
+        return child ? qobject_cast<ScheduleWindow*>(child->widget()) : nullptr;
+    }
+    QString status() const { return frame->statusLine()->text(); }
+    QStringList titles() const {
+        QStringList list;
+        for (QMdiSubWindow* child : frame->children().windows()) {
+            list << child->windowTitle();
+        }
+        return list;
+    }
+
+    PrivateConfig config;
+    LoanRecord loan;
+    std::unique_ptr<FrameWindow> frame;
+};
+
+} // namespace
+
+class ScheduleWindowsTest final : public QObject {
+    Q_OBJECT
+  private slots:
+    void numberingAcrossOpenAndClosedWindows();
+    void statusTextsAndHelp();
+    void loanThatCannotBeScheduledOpensNothing();
+};
+
+void ScheduleWindowsTest::numberingAcrossOpenAndClosedWindows() {
+    Fixture f;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.open());
+    }
+    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
+
+    // Closing the newest gives its number back.
+    f.frame->children().windows().at(2)->close();
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Schedule(2)", "Schedule(3)"}));
+    // Closing an older one does not hand out a number still in use, and leaves no newest
+    // schedule window behind.
+    f.frame->children().windows().at(0)->close();
+    QVERIFY(f.frame->children().NewestSchedule.isNull());
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), (QStringList{"Schedule(2)", "Schedule(3)", "Schedule(4)"}));
+    QVERIFY(!f.frame->children().NewestSchedule.isNull());
+
+    f.frame->runCommand(6200);
+    QVERIFY(f.titles().isEmpty());
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+void ScheduleWindowsTest::statusTextsAndHelp() {
+    Fixture f;
+    const QString scrollText = "Use the scroll bar to view any part of the amortization";
+    ScheduleWindow* first = f.open();
+    QCOMPARE(f.status(), scrollText);
+    ScheduleWindow* second = f.open();
+    QCOMPARE(f.status(), scrollText);
+
+    // Switching between schedule windows keeps the text; closing one clears it, and the
+    // window that takes its place shows it again.
+    f.frame->mdiArea()->activatePreviousSubWindow();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
+    QCOMPARE(f.status(), scrollText);
+    f.frame->mdiArea()->activatePreviousSubWindow();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), second);
+    f.frame->statusLine()->showStatusText(22);
+    second->parentWidget()->close();
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->widget(), first);
+    QCOMPARE(f.status(), scrollText);
+    // A window that is not a schedule window clears the line when it takes over.
+    auto* other = f.frame->mdiArea()->addSubWindow(new QLabel("other"));
+    other->show();
+    f.frame->mdiArea()->setActiveSubWindow(other);
+    QCOMPARE(f.status(), QString(" "));
+    delete other;
+
+    // F1 on the box or a button opens the window's topic, not the frame's contents.
+    for (const char* id : {"401", "321"}) {
+        QWidget* control = Find<QWidget>(first, id);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F1);
+        QTRY_VERIFY(f.frame->helpViewer());
+        QTRY_COMPARE(f.frame->helpViewer()->shownTopic(), 17000);
+        f.frame->helpViewer()->showContents();
+    }
+
+    f.frame->mdiArea()->activeSubWindow()->close();
+    QCOMPARE(f.status(), QString(" "));
+
+    // With the status line hidden the windows leave it alone.
+    f.frame->runCommand(3300);
+    f.frame->statusLine()->showStatusText(22);
+    f.open();
+    QCOMPARE(f.status(), QString(" "));
+}
+
+void ScheduleWindowsTest::loanThatCannotBeScheduledOpensNothing() {
+    Fixture f;
+    f.loan.NumPay = 7; // only a hand-edited file holds this
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QVERIFY(!f.open());
+    QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
+    QVERIFY(f.titles().isEmpty());
+    f.loan.NumPay = 12;
+    QVERIFY(f.open());
+    QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+QTEST_MAIN(ScheduleWindowsTest)
+#include "ScheduleWindowsTest.moc"
