@@ -44,16 +44,6 @@ std::string CheckScheduleFigures(const LoanRecord& computed) {
     return {};
 }
 
-std::string CheckScheduleLoan(const LoanRecord& loan) {
-    std::string problem = CheckScheduleInputs(loan);
-    if (!problem.empty()) {
-        return problem;
-    }
-    LoanRecord trial = loan;
-    ComputeLoanSchedule(trial);
-    return CheckScheduleFigures(trial);
-}
-
 RowForm RowFormOf(const LoanRecord& loan, int k) {
     if (k == loan.Balloon) {
         return RowForm::Balloon;

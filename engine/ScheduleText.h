@@ -39,7 +39,7 @@ struct ScheduleTextLines {
 // The text of `lines`, which must hold a schedule (no Problem).
 ScheduleTextLines WriteScheduleText(const ScheduleLines& lines);
 
-// The text for `loan`, computed afresh; empty for a loan CheckScheduleLoan refuses. The text
+// The text for `loan`, computed afresh; empty for a loan that cannot be scheduled. The text
 // grows with the schedule, so every accepted term fits. It ends after the total, without a line
 // break.
 std::string ScheduleText(const LoanRecord& loan);

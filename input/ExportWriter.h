@@ -16,7 +16,7 @@ namespace quorvane {
 // A double quote inside the description is doubled, as spreadsheets read quoted texts.
 std::string WriteExportText(const LoanRecord& loan, const ScheduleLines& lines);
 
-// The file's bytes for `loan`, computed afresh; empty for a loan CheckScheduleLoan refuses.
+// The file's bytes for `loan`, computed afresh; empty for a loan that cannot be scheduled.
 std::string ExportText(const LoanRecord& loan);
 
 // Computes the schedule once and writes the export of `loan` to `path` in one step (a failed
