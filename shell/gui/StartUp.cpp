@@ -6,6 +6,7 @@
 #include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/InfoDialogs.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
@@ -60,6 +61,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallInfoDialogs(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
 
