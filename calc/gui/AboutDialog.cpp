@@ -1,6 +1,7 @@
 #include "calc/gui/AboutDialog.h"
 
 #include "engine/TextFormat.h"
+#include "shell/platform/CentredLabel.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -11,15 +12,6 @@
 namespace quorvane {
 
 namespace {
-
-QLabel* Centred(const QString& text, QWidget* parent, const char* id = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    if (id) {
-        label->setObjectName(id);
-    }
-    return label;
-}
 
 QFrame* Line(const char* id, QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -46,20 +38,20 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QIcon(":/pictures/calc/quorvling.svg").pixmap(48, 48));
     icon->setAlignment(Qt::AlignCenter);
     topLayout->addWidget(icon);
-    topLayout->addWidget(Centred("Quorvling", top));
+    topLayout->addWidget(CentredLabel("Quorvling", top));
     topLayout->addWidget(
-        Centred(QString::fromStdString(Format("Version %s", Version)), top, "400"));
-    topLayout->addWidget(Centred(QString::fromUtf8("Copyright \u00a9 1993 QVS"), top));
+        CentredLabel(QString::fromStdString(Format("Version %s", Version)), top, "400"));
+    topLayout->addWidget(CentredLabel(QString::fromUtf8("Copyright \u00a9 1993 QVS"), top));
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName("103");
     bottom->setFrameShape(QFrame::Panel);
     bottom->setFrameShadow(QFrame::Sunken);
     auto* bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->addWidget(Centred("A companion product to", bottom));
-    bottomLayout->addWidget(Centred(QString::fromUtf8("Quorvane\u00a9"), bottom));
+    bottomLayout->addWidget(CentredLabel("A companion product to", bottom));
+    bottomLayout->addWidget(CentredLabel(QString::fromUtf8("Quorvane\u00a9"), bottom));
     bottomLayout->addWidget(
-        Centred(QString::fromStdString(Format("Compiled: %s ", Compiled)), bottom, "401"));
+        CentredLabel(QString::fromStdString(Format("Compiled: %s ", Compiled)), bottom, "401"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(true);

@@ -3,6 +3,7 @@
 #include "engine/TextFormat.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/ContactDialog.h"
+#include "shell/platform/CentredLabel.h"
 #include "shell/platform/PictureButton.h"
 
 #include <QHBoxLayout>
@@ -12,15 +13,6 @@
 
 namespace quorvane {
 namespace {
-
-QLabel* Centred(const QString& text, QWidget* parent, const char* id = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    if (id) {
-        label->setObjectName(id);
-    }
-    return label;
-}
 
 QString Picture(int number) {
     return QStringLiteral(":/pictures/about/%1.svg").arg(number);
@@ -59,16 +51,16 @@ AboutQuorvaneDialog::AboutQuorvaneDialog(const std::string& productName, FrameHo
     buttons->addWidget(more);
     buttons->addStretch();
 
-    auto* versionLine = Centred(QString::fromStdString(version), this, "445");
+    auto* versionLine = CentredLabel(QString::fromStdString(version), this, "445");
     // Wide enough for the caption beside the window manager's buttons.
     versionLine->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(icon, 0, Qt::AlignHCenter);
     layout->addWidget(versionLine);
-    layout->addWidget(Centred(QString::fromUtf8("Copyright \u00a9 1992"), this));
-    layout->addWidget(Centred(QStringLiteral("QVS, the Quorvane project"), this));
-    layout->addWidget(Centred(QString::fromStdString(compiled), this, "446"));
+    layout->addWidget(CentredLabel(QString::fromUtf8("Copyright \u00a9 1992"), this));
+    layout->addWidget(CentredLabel(QStringLiteral("QVS, the Quorvane project"), this));
+    layout->addWidget(CentredLabel(QString::fromStdString(compiled), this, "446"));
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
