@@ -1,11 +1,10 @@
 #include "calc/gui/AboutDialog.h"
 
 #include "engine/TextFormat.h"
-#include "shell/platform/CentredLabel.h"
+#include "shell/platform/DialogLabels.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,10 +33,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     top->setFrameShape(QFrame::Panel);
     top->setFrameShadow(QFrame::Sunken);
     auto* topLayout = new QVBoxLayout(top);
-    auto* icon = new QLabel(top);
-    icon->setPixmap(QIcon(":/pictures/calc/quorvling.svg").pixmap(48, 48));
-    icon->setAlignment(Qt::AlignCenter);
-    topLayout->addWidget(icon);
+    topLayout->addWidget(
+        IconLabel(":/pictures/calc/quorvling.svg", 48, QStringLiteral("Quorvling"), top), 0,
+        Qt::AlignHCenter);
     topLayout->addWidget(CentredLabel("Quorvling", top));
     topLayout->addWidget(
         CentredLabel(QString::fromStdString(Format("Version %s", Version)), top, "400"));

@@ -3,7 +3,7 @@
 #include "engine/TextFormat.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/ContactDialog.h"
-#include "shell/platform/CentredLabel.h"
+#include "shell/platform/DialogLabels.h"
 #include "shell/platform/PictureButton.h"
 
 #include <QHBoxLayout>
@@ -22,10 +22,7 @@ QString Picture(int number) {
 
 AboutQuorvaneDialog::AboutQuorvaneDialog(const std::string& productName, FrameHost& frame)
     : FrameDialog(frame, "ABOUT", tr("About Quorvane"), HelpTopic, QuorvaText::StatusAbout) {
-    auto* icon = new PictureButton(QStringLiteral(":/pictures/loan.svg"), {}, {}, this);
-    icon->setObjectName("102");
-    icon->setPictureOnly(true);
-    icon->setFixedSize(32, 32);
+    QLabel* icon = IconLabel(":/pictures/loan.svg", 32, QStringLiteral("Quorvane"), this, "102");
 
     const std::string version =
         Format("%s Version %s", productName.c_str(), QuorvaStringOrEmpty(QuorvaText::VersionText));

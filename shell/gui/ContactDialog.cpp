@@ -1,6 +1,6 @@
 #include "shell/gui/ContactDialog.h"
 
-#include "shell/platform/PictureButton.h"
+#include "shell/platform/DialogLabels.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,9 +36,7 @@ ContactDialog::ContactDialog(FrameHost& frame)
           tr("Help: press F1 in any window")}) {
         lines->addWidget(new QLabel(line, this));
     }
-    auto* icon = new PictureButton(QStringLiteral(":/pictures/loan.svg"), {}, {}, this);
-    icon->setPictureOnly(true);
-    icon->setFixedSize(32, 32);
+    QLabel* icon = IconLabel(":/pictures/loan.svg", 32, QStringLiteral("Quorvane"), this);
     auto* contact = new QHBoxLayout;
     contact->addLayout(lines, 1);
     contact->addWidget(icon, 0, Qt::AlignTop);

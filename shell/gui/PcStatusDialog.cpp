@@ -2,7 +2,7 @@
 
 #include "resources/QuorvaStrings.h"
 #include "shell/PcStatusTexts.h"
-#include "shell/platform/PictureButton.h"
+#include "shell/platform/DialogLabels.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -69,10 +69,11 @@ PcStatusDialog::PcStatusDialog(const MachineSource& machine, FrameHost& frame)
     int row = 0;
     const auto addRow = [this, grid, &row](const QString& caption, const char* id,
                                            const std::string& value) {
+        // The caption first, so that screen readers meet it before its value.
+        auto* label = new QLabel(caption, this);
         auto* shown = new QLabel(Text(value), this);
         shown->setObjectName(id);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto* label = new QLabel(caption, this);
         label->setBuddy(shown);
         grid->addWidget(label, row, 0, Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(shown, row, 1, Qt::AlignLeft | Qt::AlignTop);
@@ -96,11 +97,8 @@ PcStatusDialog::PcStatusDialog(const MachineSource& machine, FrameHost& frame)
     WrapBeyond(addRow(tr("Current Folder:"), "411", texts.CurrentFolder), widestValue);
     grid->setColumnStretch(1, 1);
 
-    auto* icon = new PictureButton(QStringLiteral(":/pictures/cont.svg"), {}, {}, this);
-    icon->setObjectName("CONT");
-    icon->setPictureOnly(true);
-    icon->setFixedSize(32, 32);
-    grid->addWidget(icon, 0, 2, 3, 1, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(IconLabel(":/pictures/cont.svg", 32, tr("Computer"), this, "CONT"), 0, 2, 3, 1,
+                    Qt::AlignRight | Qt::AlignTop);
 
     auto* path = new QLineEdit(Text(texts.Path), this);
     path->setObjectName("412");

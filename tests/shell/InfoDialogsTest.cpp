@@ -364,7 +364,7 @@ void InfoDialogsTest::aboutShowsVersionAndCompileDay() {
     QVERIFY(about);
     QCOMPARE(Shown(about, "445"), QString("Quorvane Version 2.92"));
     QCOMPARE(Shown(about, "446"), QString("Compiled: Sep 18 1993 "));
-    QVERIFY(Find<PictureButton>(about, "102")->isPictureOnly());
+    QVERIFY(!Find<QLabel>(about, "102")->pixmap().isNull());
     // Every line shows whole.
     for (QLabel* label : about->findChildren<QLabel*>()) {
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
