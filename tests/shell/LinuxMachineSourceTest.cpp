@@ -11,10 +11,10 @@ namespace quorvane {
 namespace {
 
 TEST(LinuxMachineSource, ReadsFilesFoldersAndSpace) {
-    const auto folder =
-        std::filesystem::temp_directory_path() /
-        ("pcstatus-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(folder);
+    // A folder of its own: other test runs may share the temporary folder.
+    std::string pattern = (std::filesystem::temp_directory_path() / "pcstatus-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
     std::ofstream(folder / "b") << "second";
     std::ofstream(folder / "a") << "first\nline";
 
