@@ -8,6 +8,7 @@
 #include "shell/DesktopCommandLine.h"
 #include "shell/ProgramInfo.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/InfoDialogs.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
@@ -115,6 +116,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallInfoDialogs(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
     OpenStartUpFiles(frame, line.Files);
