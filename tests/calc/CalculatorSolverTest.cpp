@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"AmountBeyondTwelveCharactersIgnored",
                    {"100000.0000001", "10.25", "30", "0", " "},
                    "[100000.0000001|10.25|30|0| 896.10] message 0 focus 407"}),
-    [](const testing::TestParamInfo<FigureCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FigureCase>& row) { return std::string(row.param.name); });
 
 TEST(CalculatorSolver, FoundRateReproducesThePayment) {
     CalculatorValues values;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PaymentReadAsEightCharacters", PaymentField, "896.1049", 896.1049, 0},
         CheckCase{"PaymentBeyondEightCharactersIgnored", PaymentField, "896.10499", 896.1049, 0},
         CheckCase{"NoSuchField", 999, "abc", 0.0, 0}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.Name); });
 
 TEST(CalculatorFieldText, DropsTheBlanksAroundAndKeepsTheFieldsLength) {
     EXPECT_EQ(CalculatorFieldText(AmountField, "  100000.00 \t"), "100000.00");

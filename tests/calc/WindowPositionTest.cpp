@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"NamesInAnyCase", "[QUORVLING]\nx = -40\ny=7\n", {-40, 7}},
                     LoadCase{"AnotherProgramsSection", "[windows]\r\nX=1\r\nY=2\r\n", Fallback},
                     LoadCase{"NotANumberReadsZero", "[Quorvling]\r\nX=left\r\nY=9\r\n", {0, 9}}),
-    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<LoadCase>& row) { return std::string(row.param.Name); });
 
 TEST(WindowPosition, AFolderWhereTheFileShouldBeGivesTheFallbackAndIsNotReplaced) {
     const auto path = Folder() / "WIN.INI";

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"SemiMonthlyFromMarchSubtotalsAfterTheSecondPaymentOfTheYearEnd",
                    {.NumPay = 24, .Years = 0, .Months = 6, .Stmnth = 2, .Enmnth = 3},
                    "Mar Mar Apr Apr |1992 May May |1992 T"}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LayoutCase>& row) { return std::string(row.param.name); });
 
 TEST(ScheduleText, AnnualRowsCarryTheirYear) {
     const std::string text = TextOf({.Amount = 5000, .Rate = 8, .NumPay = 1, .Years = 2});

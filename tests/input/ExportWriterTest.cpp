@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"annual", 1, 5000, 8, 3, 0, 0, 11, 0, nullptr},
         GoldenCase{"balloon-first-year", 12, 1000, 12, 1, 0, 0, 11, 3, nullptr},
         GoldenCase{"six-months", 12, 1000, 12, 0, 6, 0, 11, 0, nullptr}),
-    [](const testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<GoldenCase>& row) {
+        std::string name = row.param.name;
         std::erase(name, '-');
         return name;
     });

@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParametersCase{"LettersReadZero",
                                    {"abc", "", "x", 3, 11, 0, true},
                                    {0, 0, 0, -1.0, 24, 11, 0, 1}}),
-    [](const testing::TestParamInfo<ParametersCase>& info) {
-        return std::string(info.param.Name);
+    [](const testing::TestParamInfo<ParametersCase>& row) {
+        return std::string(row.param.Name);
     });
 
 TEST(SetFirstPaymentOffset, WritesTheOffsetAndItsDate) {

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"YearsHugeRejected", CheckedField::Years, "70000", 32767, 804},
         FieldCase{"MonthsHighestAccepted", CheckedField::Months, "11", 11, 0},
         FieldCase{"MonthsAbove", CheckedField::Months, "12", 12, 805}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<FieldCase>& row) { return std::string(row.param.Name); });
 
 TEST(InterestTypeConflict, FollowsTheTermAndType) {
     struct Row {

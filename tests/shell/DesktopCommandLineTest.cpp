@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              "this program opens no files: a.AMT"},
         Case{"CalculatorVersion", {"--version"}, false, Action::Version, {}, ""}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
+    [](const testing::TestParamInfo<Case>& row) { return std::string(row.param.Name); });
 
 TEST(DesktopCommandLine, AnswersAndExitStatus) {
     const DesktopProgram program{"quorva", "[FILE.AMT]", "What it does.\n", true};

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CpuCase{"RiscV", RiscV, "sifive,u74-mc", false},
                     CpuCase{"Mips", Mips, "MIPS 24Kc V7.4", false}, CpuCase{"Empty", "", "", false},
                     CpuCase{"NoColons", "model name Intel\nflags fpu\n", "", false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(MemInfo, ReadsTheKilobytesOfAKey) {
     constexpr const char* MemInfo = "MemTotal:       16318460 kB\n"
