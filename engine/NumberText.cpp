@@ -19,6 +19,10 @@ std::size_t SkipBlanks(std::string_view text) {
     return i;
 }
 
+bool OnlyBlanksFrom(std::string_view text, std::size_t i) {
+    return text.find_first_not_of(" \t", i) == std::string_view::npos;
+}
+
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && IsDigit(text[i])) {
         ++i;
@@ -75,6 +79,18 @@ double ParseDecimal(std::string_view text, std::size_t* used) {
     return negative ? -value : value;
 }
 
+bool ReadsPastADouble(std::string_view text) {
+    std::size_t used = 0;
+    if (ParseDecimal(text, &used) != 0.0 || used == 0) {
+        return false;
+    }
+    const std::string_view number = text.substr(0, used);
+    const std::size_t exponent = number.find_first_of("eE");
+    return exponent != std::string_view::npos &&
+           number.substr(0, exponent).find_first_of("123456789") != std::string_view::npos &&
+           number.find('-', exponent) == std::string_view::npos;
+}
+
 int ParseInteger(std::string_view text, std::size_t* used) {
     if (used) {
         *used = 0;
@@ -112,6 +128,35 @@ long ParseUnsigned(std::string_view text, long limit) {
         }
     }
     return value;
+}
+
+std::optional<double> ParseExactDecimal(std::string_view text) {
+    std::size_t used = 0;
+    const double value = ParseDecimal(text, &used);
+    if (used == 0 || !OnlyBlanksFrom(text, used)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<long> ParseExactInteger(std::string_view text) {
+    constexpr long Limit = 1000000000;
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value < Limit ? value * 10 + (text[i] - '0') : Limit;
+    }
+    if (i == first || !OnlyBlanksFrom(text, i)) {
+        return std::nullopt;
+    }
+    value = value < Limit ? value : Limit;
+    return negative ? -value : value;
 }
 
 } // namespace quorvane

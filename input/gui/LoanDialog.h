@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "engine/LoanRules.h"
 #include "shell/platform/FrameHost.h"
 
 #include <QDialog>
@@ -13,11 +14,13 @@
 #include <functional>
 
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace quorvane {
 
 class FocusLossChecks;
+class SpinButton;
 
 class LoanDialog : public QDialog {
     Q_OBJECT
@@ -47,6 +50,11 @@ class LoanDialog : public QDialog {
 
     // Beep, message `number` in an "Error" box, then the focus back to `field`.
     void reportError(int number, QWidget* field);
+
+    // Reads the text of `field` by the rule of `rule` (LoanRules) and reports a refusal. The
+    // paired spin, when there is one, follows the number read, also one that is refused.
+    // False after telling the user.
+    bool checkTypedField(LoanField rule, QLineEdit* field, SpinButton* spin);
 
     void showEvent(QShowEvent* event) override;
 
