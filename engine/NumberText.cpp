@@ -30,6 +30,30 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
     return i;
 }
 
+struct SignedDigits {
+    long Value = 0;      // held at the limit either way
+    std::size_t End = 0; // where the digits stop
+    bool Digits = false;
+};
+
+// Leading blanks, an optional sign and digits, the magnitude held at `limit` so that no run of
+// digits overflows.
+SignedDigits ReadSignedDigits(std::string_view text, long limit) {
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value < limit ? value * 10 + (text[i] - '0') : limit;
+    }
+    value = value < limit ? value : limit;
+    return {negative ? -value : value, i, i > first};
+}
+
 } // namespace
 
 double ParseDecimal(std::string_view text, std::size_t* used) {
@@ -92,30 +116,14 @@ bool ReadsPastADouble(std::string_view text) {
 }
 
 int ParseInteger(std::string_view text, std::size_t* used) {
+    const SignedDigits read = ReadSignedDigits(text, 32768);
     if (used) {
-        *used = 0;
+        *used = read.Digits ? read.End : 0;
     }
-    std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t first = i;
-    long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (value <= 32768) {
-            value = value * 10 + (text[i] - '0');
-        }
-    }
-    if (i == first) {
+    if (!read.Digits) {
         return 0;
     }
-    if (used) {
-        *used = i;
-    }
-    value = negative ? -value : value;
-    return static_cast<int>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+    return static_cast<int>(read.Value > 32767 ? 32767 : read.Value);
 }
 
 long ParseUnsigned(std::string_view text, long limit) {
@@ -140,23 +148,11 @@ std::optional<double> ParseExactDecimal(std::string_view text) {
 }
 
 std::optional<long> ParseExactInteger(std::string_view text) {
-    constexpr long Limit = 1000000000;
-    std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t first = i;
-    long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        value = value < Limit ? value * 10 + (text[i] - '0') : Limit;
-    }
-    if (i == first || !OnlyBlanksFrom(text, i)) {
+    const SignedDigits read = ReadSignedDigits(text, 1000000000);
+    if (!read.Digits || !OnlyBlanksFrom(text, read.End)) {
         return std::nullopt;
     }
-    value = value < Limit ? value : Limit;
-    return negative ? -value : value;
+    return read.Value;
 }
 
 } // namespace quorvane
