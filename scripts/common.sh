@@ -3,6 +3,9 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
+# The checked build: clang with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets (cmake/CompilerChecks.cmake).
+SANITIZE_BUILD="$ROOT/build-sanitize"
 
 # Build and test dependencies; the desktop programs' come in with qt6-base-dev.
 PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
@@ -15,6 +18,9 @@ PACKAGE_TOOLS=(dpkg-dev file)
 # with col to render the manual pages.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                libfile-mimeinfo-perl man-db bsdextrautils)
+# The sanitizer build and the fuzzers: clang, and its run-time libraries (the sanitizers',
+# LeakSanitizer's and libFuzzer's).
+SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -42,8 +48,31 @@ install_packages() {
     fi
 }
 
+# Configures and builds FOLDER with the cmake options after it. QUORVA_WERROR=ON in the
+# environment (CI sets it) makes warnings errors.
+configure_and_build() {
+    local folder=$1
+    shift
+    cmake -S "$ROOT" -B "$folder" ${QUORVA_WERROR:+-DQUORVA_WERROR="$QUORVA_WERROR"} "$@" >/dev/null
+    cmake --build "$folder" -j"$(nproc)"
+}
+
 build() {
     install_packages "${PACKAGES[@]}" "$@"
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" -j"$(nproc)"
+    configure_and_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+build_sanitized() {
+    install_packages "${PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" "$@"
+    configure_and_build "$SANITIZE_BUILD" -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON
+}
+
+# Runs a command and says how long it took, so each stage's time shows in the log.
+timed() {
+    local what=$1 start=$SECONDS
+    shift
+    echo "== $what"
+    "$@"
+    echo "== $what: $((SECONDS - start)) s"
 }
