@@ -124,7 +124,9 @@ ProfileFile::LoadStatus ProfileFile::Load(const std::string& path) {
 
 void ProfileFile::SetText(std::string_view bytes) {
     m_lines.clear();
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+    // A byte-order mark is no part of the text; an editor that converted the file twice may
+    // have left two. One kept would hide the first line's section and vanish on the next save.
+    while (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
     const std::string text = IsValidUtf8(bytes) ? std::string(bytes) : FromWindows1252(bytes);

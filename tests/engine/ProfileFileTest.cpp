@@ -39,6 +39,15 @@ TEST(ProfileFile, ReadsOldEightBitFilesAndCutsByCharacters) {
     EXPECT_EQ(profile.String("Quorvane", "Empty", " ", 30), "");
 }
 
+// Found by the profile-file fuzzer: with two marks, the second hid the section and was dropped
+// by the next save, so the same file read differently once saved.
+TEST(ProfileFile, ByteOrderMarksAreNoPartOfTheText) {
+    ProfileFile profile;
+    profile.SetText("\xEF\xBB\xBF\xEF\xBB\xBF[Quorvane]\nAmount=5000\n");
+    EXPECT_EQ(profile.Value("Quorvane", "Amount"), "5000");
+    EXPECT_EQ(profile.Text(), "[Quorvane]\r\nAmount=5000\r\n");
+}
+
 TEST(ProfileFile, SavesThroughAReplacementFile) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "profile-save";
     std::filesystem::remove_all(folder);

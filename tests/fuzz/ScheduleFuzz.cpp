@@ -59,11 +59,34 @@ void CheckLines(const ScheduleLines& lines, const std::string& where) {
                  where + Format(", payment %d leaves %s", last.Number, owed.c_str()));
 }
 
+// A first period longer than 30 days can charge more interest than the payment covers: the
+// first payment's principal is then negative and the balance grows, which the schedule shows
+// with a minus sign. `text` without that one figure, where it starts at `start` and runs to the
+// next `separator`.
+std::string WithoutFirstPrincipal(std::string text, const LoanRecord& loan, std::size_t start,
+                                  char separator) {
+    if (loan.Pday > 30 && start < text.size()) {
+        text.erase(start, text.find(separator, start) - start);
+    }
+    return text;
+}
+
+void CheckScheduleText(const std::string& text, const LoanRecord& loan, const std::string& where) {
+    const std::string figures = WithoutFirstPrincipal(text, loan, text.find('\t') + 1, '\t');
+    FUZZ_REQUIRE(!ShowsBadFigure(figures), where + ", schedule " + Quoted(text));
+}
+
 // The export's figures are the bytes outside its quoted texts: digits, points, separating
 // commas and blanks only.
-void CheckExport(const std::string& text, const std::string& where) {
+void CheckExport(const std::string& text, const LoanRecord& loan, const std::string& where) {
+    const std::string heading = "\"PRINCIPAL\",\"INTEREST\",\"BALANCE\"\r\n";
+    const std::size_t rows = text.find(heading);
+    FUZZ_REQUIRE(rows != std::string::npos, where + ", export " + Quoted(text));
+    const std::size_t label = rows + heading.size();
+    const std::string figures =
+        WithoutFirstPrincipal(text, loan, text.find("\",", label + 1) + 2, ',');
     bool quoted = false;
-    for (const char c : text) {
+    for (const char c : figures) {
         if (c == '"') {
             quoted = !quoted;
         } else if (!quoted && !((c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ' ||
@@ -91,10 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLines(lines, where);
 
     const ScheduleTextLines text = WriteScheduleText(lines);
-    FUZZ_REQUIRE(!ShowsBadFigure(text.Text), where + ", schedule " + Quoted(text.Text));
+    CheckScheduleText(text.Text, loan, where);
     FUZZ_REQUIRE(text.Text == ScheduleText(loan), where);
 
-    CheckExport(WriteExportText(loan, lines), where);
+    CheckExport(WriteExportText(loan, lines), loan, where);
 
     const SchedulePanelContent panel = FillSchedulePanel(loan);
     FUZZ_REQUIRE(panel.Problem.empty() && panel.Schedule.Text == text.Text, where);
