@@ -10,6 +10,7 @@
 #include "input/ExportWriter.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,42 +60,67 @@ void CheckLines(const ScheduleLines& lines, const std::string& where) {
                  where + Format(", payment %d leaves %s", last.Number, owed.c_str()));
 }
 
-// A first period longer than 30 days can charge more interest than the payment covers: the
-// first payment's principal is then negative and the balance grows, which the schedule shows
-// with a minus sign. `text` without that one figure, where it starts at `start` and runs to the
-// next `separator`.
-std::string WithoutFirstPrincipal(std::string text, const LoanRecord& loan, std::size_t start,
-                                  char separator) {
-    if (loan.Pday > 30 && start < text.size()) {
-        text.erase(start, text.find(separator, start) - start);
-    }
-    return text;
+// A payment that does not cover its interest (after a first period longer than 30 days, or
+// early in a long Rule-of-78 loan, which puts most of the interest first) leaves a larger
+// balance: its principal is negative, and the views show it so.
+bool GrowsTheBalance(const ScheduleLines& lines, const ListedPayment& payment) {
+    return payment.Form == RowForm::Ordinary && payment.Interest > lines.Payment;
 }
 
-void CheckScheduleText(const std::string& text, const LoanRecord& loan, const std::string& where) {
-    const std::string figures = WithoutFirstPrincipal(text, loan, text.find('\t') + 1, '\t');
-    FUZZ_REQUIRE(!ShowsBadFigure(figures), where + ", schedule " + Quoted(text));
+// `line` without the field from `start` to the next `separator`.
+std::string Without(std::string line, std::size_t start, char separator) {
+    return line.erase(start, line.find(separator, start) - start);
+}
+
+void CheckScheduleText(const ScheduleTextLines& text, const ScheduleLines& lines,
+                       const std::string& where) {
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < text.LineCount(); ++i) {
+        std::string line(text.Line(i));
+        // Payment rows start with their label; subtotal and total lines with tabs.
+        if (!line.empty() && line.front() == ' ' && row < lines.Payments.size() &&
+            GrowsTheBalance(lines, lines.Payments[row++])) {
+            line = Without(line, line.find('\t') + 1, '\t');
+        }
+        FUZZ_REQUIRE(!ShowsBadFigure(line), where + Format(", schedule line %zu ", i) +
+                                                Quoted(text.Line(i)));
+    }
+    FUZZ_REQUIRE(row == lines.Payments.size(), where + ", schedule " + Quoted(text.Text));
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
 }
 
 // The export's figures are the bytes outside its quoted texts: digits, points, separating
 // commas and blanks only.
-void CheckExport(const std::string& text, const LoanRecord& loan, const std::string& where) {
-    const std::string heading = "\"PRINCIPAL\",\"INTEREST\",\"BALANCE\"\r\n";
-    const std::size_t rows = text.find(heading);
-    FUZZ_REQUIRE(rows != std::string::npos, where + ", export " + Quoted(text));
-    const std::size_t label = rows + heading.size();
-    const std::string figures =
-        WithoutFirstPrincipal(text, loan, text.find("\",", label + 1) + 2, ',');
-    bool quoted = false;
-    for (const char c : figures) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && !((c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ' ||
-                                c == '\r' || c == '\n')) {
-            fuzz::Fail("the export's figures are plain numbers",
-                       where + ", export " + Quoted(text));
+void CheckExport(const std::string& text, const ScheduleLines& lines, const std::string& where) {
+    const std::string heading = "\" \",\"PRINCIPAL\",\"INTEREST\",\"BALANCE\"";
+    bool rows = false;
+    std::size_t row = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
+        std::string line = text.substr(start, end - start);
+        start = end + 2;
+        const bool payment = rows && !StartsWith(line, "\"Interest Paid for ") &&
+                             !StartsWith(line, "\"Total Interest Paid\"") &&
+                             !StartsWith(line, "\"End of Amortization\"") && line != "\"\"";
+        rows = rows || line == heading;
+        if (payment && row < lines.Payments.size() &&
+            GrowsTheBalance(lines, lines.Payments[row++])) {
+            line = Without(line, line.find("\",") + 2, ',');
+        }
+        bool quoted = false;
+        for (const char c : line) {
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (!quoted && !((c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ')) {
+                fuzz::Fail("the export's figures are plain numbers",
+                           where + ", export line " + Quoted(line) + " of " + Quoted(text));
+            }
         }
     }
+    FUZZ_REQUIRE(row == lines.Payments.size(), where + ", export " + Quoted(text));
 }
 
 } // namespace
@@ -114,10 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLines(lines, where);
 
     const ScheduleTextLines text = WriteScheduleText(lines);
-    CheckScheduleText(text.Text, loan, where);
+    CheckScheduleText(text, lines, where);
     FUZZ_REQUIRE(text.Text == ScheduleText(loan), where);
 
-    CheckExport(WriteExportText(loan, lines), loan, where);
+    CheckExport(WriteExportText(loan, lines), lines, where);
 
     const SchedulePanelContent panel = FillSchedulePanel(loan);
     FUZZ_REQUIRE(panel.Problem.empty() && panel.Schedule.Text == text.Text, where);
