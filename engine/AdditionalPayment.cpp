@@ -15,7 +15,8 @@ AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
                                                     std::string_view additionalText) {
     LoanRecord work;
     ComputePanelSchedule(loan, work);
-    const double largerPayment = ParseDecimal(additionalText.substr(0, 9)) + work.Payment;
+    const double additional = ParseDecimal(additionalText.substr(0, 9));
+    const double largerPayment = additional + work.Payment;
 
     // Simple interest on the declining balance, as the schedule itself charges it, but with the
     // larger payment; it stops at the payment that clears the loan.
@@ -36,10 +37,15 @@ AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
     }
 
     AdditionalPaymentEffect effect;
+    effect.Additional = additional;
     effect.NewDuration = duration;
     effect.InterestSaved = work.TotalInterest - projectedInterest;
+    effect.PayoffDate = PaymentDate(loan.Calendar, duration);
     effect.DurationText = Format("%3.2d", duration);
     effect.SavedText = Format("$ %s", FormatMoney(effect.InterestSaved).c_str());
+    effect.PayoffDateText = DateText(effect.PayoffDate);
+    effect.Projection.assign(work.Schedule.begin(),
+                             work.Schedule.begin() + static_cast<std::ptrdiff_t>(duration) + 1);
     return effect;
 }
 

@@ -13,7 +13,7 @@ namespace quorvane {
 AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameHost& frame,
                                                    QWidget* parent)
     : QDialog(parent), m_loan(loan), m_amount(new QLineEdit), m_duration(new QLabel),
-      m_saved(new QLabel) {
+      m_saved(new QLabel), m_payoff(new QLabel) {
     setObjectName("ADDPAY");
     setWindowTitle(QStringLiteral("Additional Payments"));
     m_amount->setObjectName("459");
@@ -21,9 +21,11 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameH
     m_amount->setMaxLength(9);
     m_duration->setObjectName("457");
     m_saved->setObjectName("458");
+    m_payoff->setObjectName("456");
     LayOutAnalysisDialog(*this, {{"Additional payment amount:", m_amount},
                                  {"New duration:", m_duration},
-                                 {"Interest saved:", m_saved}});
+                                 {"Interest saved:", m_saved},
+                                 {"New payoff date:", m_payoff}});
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::showEffect);
     showEffect();
     frame.centerDialog(*this);
@@ -35,6 +37,7 @@ void AdditionalPaymentsDialog::showEffect() {
         ShowAdditionalPaymentEffect(m_loan, m_amount->text().toStdString());
     m_duration->setText(QString::fromStdString(effect.DurationText));
     m_saved->setText(QString::fromStdString(effect.SavedText));
+    m_payoff->setText(QString::fromStdString(effect.PayoffDateText));
 }
 
 } // namespace quorvane

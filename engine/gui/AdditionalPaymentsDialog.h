@@ -1,5 +1,5 @@
-// Additional Payments ("ADDPAY"): the new duration and the interest saved when a fixed extra
-// amount goes with every payment of the panel's loan, recomputed by the core on every change
+// Additional Payments ("ADDPAY"): the new duration, the interest saved and the new payoff date
+// when a fixed extra amount goes with every payment of the panel's loan, recomputed by the core on every change
 // of the amount field. Closes with OK; it changes nothing outside itself.
 #pragma once
 
@@ -26,6 +26,7 @@ class AdditionalPaymentsDialog final : public QDialog {
     QLineEdit* m_amount;
     QLabel* m_duration;
     QLabel* m_saved;
+    QLabel* m_payoff;
 };
 
 } // namespace quorvane
