@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "cli/BalanceCommand.h"
+#include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExtraCommand.h"
 #include "cli/ScheduleCommand.h"
@@ -26,13 +27,21 @@ const std::vector<CliCommand>& CliCommands() {
          "replacing OUT.WKT in one step.",
          {"set"}, {}, RunExport},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
-         "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
-         "as the Additional Payments dialog shows them (simple-interest loans only).",
+         "Print the new duration, the interest saved and the new payoff date when AMOUNT is\n"
+         "added to every payment, as the Additional Payments dialog shows them (simple-interest\n"
+         "loans only). Files hold no first payment date, so payments fall on the first of\n"
+         "their months.",
          {"set"}, {}, RunExtra},
         {"balance", "balance [FILE.AMT] N [--set KEY=VALUE]...",
          "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
          "the loan amount, and a number past the last payment the balance the last one left.",
          {"set"}, {}, RunBalance},
+        {"chart", "chart [FILE.AMT] [--extra AMOUNT] (--svg OUT.svg | --png OUT.png) [--set ...]",
+         "Draw the balance chart of the Balance Chart window, without a display: the balance\n"
+         "after each payment and each year's principal and interest, and with --extra the\n"
+         "balance when AMOUNT is added to every payment. Writes a 960 x 600 SVG, whose\n"
+         "description lists every figure, or PNG, replacing the file in one step.",
+         {"set", "extra", "svg", "png"}, {}, RunChart},
         {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
          "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"
          "rate and term (years and months) that is blank, omitted or 0 is found from the other\n"

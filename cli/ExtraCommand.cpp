@@ -30,7 +30,8 @@ int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
     }
     const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(shown, arguments->Argument);
     out << "New duration: " << effect.DurationText << '\n'
-        << "Interest saved: " << effect.SavedText << '\n';
+        << "Interest saved: " << effect.SavedText << '\n'
+        << "New payoff date: " << effect.PayoffDateText << '\n';
     return 0;
 }
 

@@ -22,6 +22,8 @@ inline constexpr int StatusCalculator = 33;
 inline constexpr int StatusAdditionalPayments = 37;
 inline constexpr int StatusRemainingBalance = 38;
 inline constexpr int StatusCompanion = 44;
+// The balance chart window's own status text.
+inline constexpr int StatusChart = 46;
 inline constexpr int InterestTypeConflictTitle = 800;
 inline constexpr int InterestTypeConflict = 801;
 inline constexpr int CalculatorMissing = 802;

@@ -4,6 +4,7 @@
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPen>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
@@ -17,8 +18,9 @@ namespace {
 
 const QColor BalanceColour(0x1a, 0x4f, 0x9c);
 const QColor FasterColour(0x2e, 0x8b, 0x57);
-const QColor PrincipalColour(0x9d, 0xbd, 0xe3);
-const QColor InterestColour(0xf2, 0xa6, 0x5a);
+// The bars are lighter than the lines, which are drawn over them.
+const QColor PrincipalColour(0xb4, 0xce, 0xec);
+const QColor InterestColour(0xf6, 0xc2, 0x8e);
 
 // Calendar years between two labels of the time axis: few enough that the labels never crowd.
 int YearStep(double span) {

@@ -1,6 +1,8 @@
 #include "shell/gui/ScheduleWindows.h"
 
+#include "engine/LoanChart.h"
 #include "engine/SchedulePanel.h"
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaStrings.h"
@@ -13,8 +15,24 @@
 namespace quorvane {
 namespace {
 
-bool IsSchedule(const QMdiSubWindow* window) {
-    return window && qobject_cast<const ScheduleWindow*>(window->widget());
+template <class Window> bool Holds(const QMdiSubWindow* window) {
+    return window && qobject_cast<const Window*>(window->widget());
+}
+
+// A window of this kind that becomes active shows its status text; when it gives way to
+// another window, or to none, the line is cleared. The frame's own destructor ends this
+// connection before the windows go.
+template <class Window> void FollowStatus(FrameWindow& frame, int statusText) {
+    QObject::connect(
+        frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
+        [&frame, statusText, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
+            if (Holds<Window>(window)) {
+                frame.showStatusText(statusText);
+            } else if (Holds<Window>(previous)) {
+                frame.showStatusText(QuorvaText::StatusBlank);
+            }
+            previous = window;
+        });
 }
 
 } // namespace
@@ -29,19 +47,20 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
         }
         return new ScheduleWindow(content, frame);
     });
+    FollowStatus<ScheduleWindow>(frame, QuorvaText::StatusSchedule);
+}
 
-    // A schedule window that becomes active shows its status text; when it gives way to
-    // another window, or to none, the line is cleared. The frame's own destructor ends this
-    // connection before the windows go.
-    QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
-                     [&frame, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
-                         if (IsSchedule(window)) {
-                             frame.showStatusText(QuorvaText::StatusSchedule);
-                         } else if (IsSchedule(previous)) {
-                             frame.showStatusText(QuorvaText::StatusBlank);
-                         }
-                         previous = window;
-                     });
+void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
+    frame.setChildFactory(CmdBalanceChart, [&frame, &loan]() -> QWidget* {
+        const LoanChart chart = LoanChartFor(loan);
+        if (!chart.Problem.empty()) {
+            MessageBox::Show(&frame, QString::fromStdString(chart.Problem),
+                             QStringLiteral("Balance Chart"), MbIconStop);
+            return nullptr;
+        }
+        return new BalanceChartWindow(chart, frame);
+    });
+    FollowStatus<BalanceChartWindow>(frame, QuorvaText::StatusChart);
 }
 
 } // namespace quorvane

@@ -116,6 +116,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallChartWindows(frame, loan);
     InstallInfoDialogs(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
