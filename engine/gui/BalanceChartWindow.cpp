@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -272,9 +273,29 @@ void BalanceChartWindow::pointAt(QPoint position) {
     }
     const QPointF value = m_chart->mapToValue(inChart, m_chart->balanceSeries());
 
-    // Over a bar: that reporting year's figures.
+    // The payment of the line nearer the pointer at that date.
+    const auto distance = [&](const BalancePoint& point) {
+        const QPointF at = m_chart->mapToPosition(QPointF(m_chart->axisX(point.Years), point.Balance),
+                                                  m_chart->balanceSeries());
+        return QLineF(at, inChart).length();
+    };
+    bool ofFaster = false;
+    std::size_t index = m_chart->nearestPoint(value.x(), false);
+    double away = distance(m_figures.Balances[index]);
+    if (const auto& faster = m_chart->faster()) {
+        const std::size_t onFaster = m_chart->nearestPoint(value.x(), true);
+        const double fasterAway = distance(faster->Balances[onFaster]);
+        if (fasterAway < away) {
+            ofFaster = true;
+            index = onFaster;
+            away = fasterAway;
+        }
+    }
+
+    // Off the lines, over a bar: that reporting year's figures.
+    constexpr double NearALine = 10.0;
     const double bar = std::round(value.x());
-    if (bar >= 0 && bar < static_cast<double>(m_figures.Years.size()) &&
+    if (away > NearALine && bar >= 0 && bar < static_cast<double>(m_figures.Years.size()) &&
         std::abs(value.x() - bar) <= m_chart->barSeries()->barWidth() / 2) {
         const YearBar& year = m_figures.Years[static_cast<std::size_t>(bar)];
         const double paid = m_chart->mapToValue(inChart, m_chart->barSeries()).y();
@@ -286,20 +307,6 @@ void BalanceChartWindow::pointAt(QPoint position) {
         }
     }
 
-    // Otherwise the payment of the nearer line at that date.
-    const std::size_t onBalance = m_chart->nearestPoint(value.x(), false);
-    bool ofFaster = false;
-    std::size_t index = onBalance;
-    if (const auto& faster = m_chart->faster()) {
-        const std::size_t onFaster = m_chart->nearestPoint(value.x(), true);
-        const double fromBalance =
-            std::abs(m_figures.Balances[onBalance].Balance - value.y());
-        const double fromFaster = std::abs(faster->Balances[onFaster].Balance - value.y());
-        if (fromFaster < fromBalance) {
-            ofFaster = true;
-            index = onFaster;
-        }
-    }
     m_mark = ofFaster ? std::nullopt : std::optional<std::size_t>(index);
     m_chart->markPoint(index, ofFaster);
     const BalancePoint& point =

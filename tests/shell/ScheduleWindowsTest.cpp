@@ -12,6 +12,7 @@
 #include "tests/shell/TestSupport.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>

@@ -119,7 +119,7 @@ void BalanceChartWindowTest::readsTheSeriesBackFromTheChart() {
     QCOMPARE(f.figures.Years.front().Year, 1992);
 
     // The time axis names calendar years at their first day.
-    const QCategoryAxis* time = chart.timeAxis();
+    QCategoryAxis* time = chart.timeAxis();
     const QStringList labels = time->categoriesLabels();
     QVERIFY(labels.size() >= 6 && labels.size() <= 12);
     for (const QString& label : labels) {
