@@ -11,14 +11,6 @@ namespace quorvane {
 
 namespace {
 
-// "$ 896.11": an amount as the program writes it, without the blanks that line amounts up in
-// columns.
-std::string Money(double value) {
-    std::string text = FormatMoney(value);
-    text.erase(0, text.find_first_not_of(' '));
-    return "$ " + text;
-}
-
 BalancePoint PointAt(const PaymentCalendar& calendar, int number, double balance,
                      double interestToDate) {
     BalancePoint point;
@@ -77,9 +69,9 @@ LoanChart LoanChartFor(const LoanRecord& loan) {
         return chart;
     }
     chart.Loan = PanelLoanOf(loan);
-    chart.Title = Format("%s at %s %%: %d payments of %s", Money(loan.Amount).c_str(),
+    chart.Title = Format("%s at %s %%: %d payments of %s", ChartMoney(loan.Amount).c_str(),
                          loan.IntrateText.c_str(), static_cast<int>(lines.Payments.size()),
-                         Money(lines.Payment).c_str());
+                         ChartMoney(lines.Payment).c_str());
     chart.Amount = loan.Amount;
     chart.Payment = lines.Payment;
     chart.TotalInterest = lines.TotalInterest;
@@ -120,23 +112,29 @@ FasterBalances FasterBalancesFor(const LoanChart& chart, std::string_view extraT
     return faster;
 }
 
+std::string ChartMoney(double value) {
+    std::string text = FormatMoney(value);
+    text.erase(0, text.find_first_not_of(' '));
+    return "$ " + text;
+}
+
 std::string PointDetails(const BalancePoint& point) {
     const std::string date = DateText(point.Date);
     std::string text = point.Number == 0 ? Format("Loan date: %s", date.c_str())
                                          : Format("Payment %d: %s", point.Number, date.c_str());
-    text += "\nBalance: " + Money(point.Balance);
-    text += "\nInterest to date: " + Money(point.InterestToDate);
+    text += "\nBalance: " + ChartMoney(point.Balance);
+    text += "\nInterest to date: " + ChartMoney(point.InterestToDate);
     return text;
 }
 
 std::string YearDetails(const YearBar& bar) {
     return Format("%d: payments %d to %d\nPrincipal: %s\nInterest: %s", bar.Year,
-                  bar.FirstPayment, bar.LastPayment, Money(bar.Principal).c_str(),
-                  Money(bar.Interest).c_str());
+                  bar.FirstPayment, bar.LastPayment, ChartMoney(bar.Principal).c_str(),
+                  ChartMoney(bar.Interest).c_str());
 }
 
 std::string FasterName(const FasterBalances& faster) {
-    return "Balance paying " + Money(faster.Effect.Additional) + " more";
+    return "Balance paying " + ChartMoney(faster.Effect.Additional) + " more";
 }
 
 std::string ChartFiguresText(const LoanChart& chart, const FasterBalances* faster) {

@@ -66,6 +66,10 @@ struct FasterBalances {
 // the Additional Payments field reads it. The payment that clears the loan leaves 0.
 FasterBalances FasterBalancesFor(const LoanChart& chart, std::string_view extraText);
 
+// "$ 896.11": an amount as the chart's texts and tables write it, without the blanks that line
+// amounts up in the schedule's columns.
+std::string ChartMoney(double value);
+
 // The texts the chart shows when the pointer rests on a point or a bar, also its table's and
 // its file's figures. A point: "Payment 230: 02/15/2011", or "Loan date: 12/16/1991" for
 // point 0, then "Balance: $ ..." and "Interest to date: $ ...", one a line.

@@ -1,6 +1,5 @@
 #include "engine/gui/BalanceChartWindow.h"
 
-#include "engine/MoneyFormat.h"
 #include "engine/gui/BalanceChart.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FrameHost.h"
@@ -38,7 +37,7 @@ QString Text(const std::string& text) {
 }
 
 QString Money(double value) {
-    return QStringLiteral("$ ") + Text(FormatMoney(value));
+    return Text(ChartMoney(value));
 }
 
 QLabel* Answer(const char* name) {
@@ -59,6 +58,8 @@ QTableWidget* Table(const QString& name, const QStringList& headings) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
@@ -95,7 +96,8 @@ BalanceChartWindow::BalanceChartWindow(const LoanChart& figures, FrameHost& fram
     m_tableButton->setCheckable(true);
     connect(m_tableButton, &QPushButton::toggled, this, &BalanceChartWindow::showTables);
     auto* detailRow = new QHBoxLayout;
-    detailRow->addWidget(m_details, 1);
+    detailRow->addWidget(m_details);
+    detailRow->addStretch(1);
     detailRow->addWidget(m_tableButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -205,6 +207,8 @@ void BalanceChartWindow::showTables(bool tables) {
         fillTables();
     }
     m_pages->setCurrentIndex(tables ? 1 : 0);
+    // Pointing is the chart's; the tables need no hint.
+    m_details->setVisible(!tables);
     m_tableButton->setChecked(tables);
     m_tableButton->setText(tables ? QStringLiteral("Show as &Chart")
                                   : QStringLiteral("Show as &Table"));
@@ -356,6 +360,9 @@ bool BalanceChartWindow::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::Leave) {
             m_chart->markPoint(std::nullopt);
             showDetails(QString(), std::nullopt);
+        } else if (event->type() == QEvent::ToolTip) {
+            // The scene has no tips of its own and would take ours away.
+            return true;
         }
     } else if (watched == m_view && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -5,7 +5,6 @@
 #include "engine/gui/BalanceChartWindow.h"
 #include "engine/LoanChart.h"
 #include "engine/LoanRecord.h"
-#include "engine/MoneyFormat.h"
 #include "engine/gui/BalanceChart.h"
 #include "resources/QuorvaStrings.h"
 #include "tests/shell/TestSupport.h"
@@ -24,7 +23,9 @@
 #include <QScatterSeries>
 #include <QStackedBarSeries>
 #include <QTableWidget>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -198,6 +199,13 @@ void BalanceChartWindowTest::pointingAndKeysShowTheFigures() {
     QTest::mouseMove(window->chartView()->viewport(), PositionOf(*window, payment12));
     QTRY_COMPARE(window->details(), OneLine(PointDetails(payment12)));
     QCOMPARE(window->chart()->markSeries()->points().size(), 1);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString::fromStdString(PointDetails(payment12)));
+    // Resting there, the view's own tool-tip request leaves it up.
+    QHelpEvent rest(QEvent::ToolTip, PositionOf(*window, payment12),
+                    window->chartView()->viewport()->mapToGlobal(PositionOf(*window, payment12)));
+    QApplication::sendEvent(window->chartView()->viewport(), &rest);
+    QVERIFY(QToolTip::isVisible());
 
     // On a bar: that year's payments, principal and interest.
     BalanceChart& chart = *window->chart();
@@ -255,9 +263,7 @@ void BalanceChartWindowTest::tablesHoldEveryFigure() {
     QCOMPARE(payments->columnCount(), 6);
     QCOMPARE(payments->horizontalHeaderItem(4)->text(), QString("Balance paying $ 100.00 more"));
     const QStringList row230{"230", "02/15/2011",
-                             "$ " + QString::fromStdString(FormatMoney(f.figures.Balances[230].Balance)),
-                             "$ " + QString::fromStdString(FormatMoney(f.figures.Balances[230].InterestToDate)),
-                             "$    0.00", "$ 128,194.58"};
+                             "$ 70,184.10", "$ 176,289.40", "$ 0.00", "$ 128,194.58"};
     for (int column = 0; column < 6; ++column) {
         QCOMPARE(payments->item(230, column)->text(), row230[column]);
     }
@@ -265,8 +271,8 @@ void BalanceChartWindowTest::tablesHoldEveryFigure() {
     QCOMPARE(years->rowCount(), 30);
     QCOMPARE(years->item(0, 0)->text(), QString("1992"));
     QCOMPARE(years->item(0, 1)->text(), QString("1 to 12"));
-    QCOMPARE(years->item(0, 3)->text(),
-             "$ " + QString::fromStdString(FormatMoney(f.figures.Years[0].Interest)));
+    // The schedule's "Interest paid for 1992".
+    QCOMPARE(years->item(0, 3)->text(), QString("$ 10,225.74"));
 
     // The tables follow the field while they show.
     window->extraField()->clear();
