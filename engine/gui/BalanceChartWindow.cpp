@@ -44,8 +44,7 @@ QLabel* Answer(const char* name) {
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(
-        label->fontMetrics().horizontalAdvance(QStringLiteral("$ -999,999,999.99")));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("$ 99,999,999.99")));
     return label;
 }
 
@@ -91,14 +90,15 @@ BalanceChartWindow::BalanceChartWindow(const LoanChart& figures, FrameHost& fram
 
     m_details = new QLabel(Hint);
     m_details->setObjectName("475");
+    // Long figures are cut rather than widening the window.
+    m_details->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_tableButton = new QPushButton(QStringLiteral("Show as &Table"));
     m_tableButton->setObjectName("474");
     m_tableButton->setCheckable(true);
     connect(m_tableButton, &QPushButton::toggled, this, &BalanceChartWindow::showTables);
     auto* detailRow = new QHBoxLayout;
-    detailRow->addWidget(m_details);
-    detailRow->addStretch(1);
-    detailRow->addWidget(m_tableButton);
+    detailRow->addWidget(m_details, 1);
+    detailRow->addWidget(m_tableButton, 0, Qt::AlignRight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -127,13 +127,14 @@ QWidget* BalanceChartWindow::makeExtraRow() {
     payoffLabel->setBuddy(m_payoff);
     auto* savedLabel = new QLabel(QStringLiteral("Interest saved:"));
     savedLabel->setBuddy(m_saved);
+    // The answers go below the field, so the window stays narrow enough to tile beside others.
     grid->addWidget(extraLabel, 0, 0);
-    grid->addWidget(m_extra, 0, 1);
-    grid->addWidget(payoffLabel, 0, 2);
-    grid->addWidget(m_payoff, 0, 3);
-    grid->addWidget(savedLabel, 0, 4);
-    grid->addWidget(m_saved, 0, 5);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(m_extra, 0, 1, Qt::AlignLeft);
+    grid->addWidget(payoffLabel, 1, 0);
+    grid->addWidget(m_payoff, 1, 1);
+    grid->addWidget(savedLabel, 1, 2);
+    grid->addWidget(m_saved, 1, 3);
+    grid->setColumnStretch(4, 1);
 
     const std::string refusal = FasterBalancesFor(m_figures, "").Refusal;
     if (!refusal.empty()) {
@@ -147,7 +148,7 @@ QWidget* BalanceChartWindow::makeExtraRow() {
                                 static_cast<QWidget*>(savedLabel), static_cast<QWidget*>(m_saved)}) {
             answer->hide();
         }
-        grid->addWidget(m_refusal, 0, 2, 1, 4);
+        grid->addWidget(m_refusal, 1, 0, 1, 4);
         return row;
     }
     connect(m_extra, &QLineEdit::textChanged, this, &BalanceChartWindow::showExtra);
@@ -174,7 +175,7 @@ void BalanceChartWindow::showExtra() {
     }
     FasterBalances faster = FasterBalancesFor(m_figures, m_extra->text().toStdString());
     m_payoff->setText(Text(faster.Effect.PayoffDateText));
-    m_saved->setText(Text(faster.Effect.SavedText));
+    m_saved->setText(Money(faster.Effect.InterestSaved));
     m_chart->setFaster(std::move(faster));
     m_mark.reset();
     m_chart->markPoint(std::nullopt);
@@ -196,7 +197,7 @@ void BalanceChartWindow::describeChart() {
     if (const auto& faster = m_chart->faster()) {
         text += QStringLiteral(" ") + Text(FasterName(*faster)) + QStringLiteral(": paid off ") +
                 Text(faster->Effect.PayoffDateText) + QStringLiteral(", interest saved ") +
-                Text(faster->Effect.SavedText) + QStringLiteral(".");
+                Money(faster->Effect.InterestSaved) + QStringLiteral(".");
     }
     text += QStringLiteral(" Show as Table lists every figure.");
     m_view->setAccessibleDescription(text);

@@ -93,6 +93,7 @@ class BalanceChartWindowTest final : public QObject {
     void ruleOf78LoanCannotTakeAnExtraAmount();
     void pointingAndKeysShowTheFigures();
     void tablesHoldEveryFigure();
+    void staysNarrowEnoughToTile();
     void statusTextHelpAndClosing();
 };
 
@@ -148,7 +149,7 @@ void BalanceChartWindowTest::extraAmountAddsTheFasterLine() {
     auto* saved = Find<QLabel>(window, "472");
     QCOMPARE(field->maxLength(), 9);
     QCOMPARE(payoff->text(), QString("12/15/2021"));
-    QCOMPARE(saved->text(), QString("$    0.00"));
+    QCOMPARE(saved->text(), QString("$ 0.00"));
 
     // Key by key, as Larger Payments recomputes.
     QTest::keyClicks(field, "100");
@@ -198,6 +199,7 @@ void BalanceChartWindowTest::pointingAndKeysShowTheFigures() {
     const BalancePoint& payment12 = f.figures.Balances[12];
     QTest::mouseMove(window->chartView()->viewport(), PositionOf(*window, payment12));
     QTRY_COMPARE(window->details(), OneLine(PointDetails(payment12)));
+    QVERIFY(Find<QLabel>(window, "475")->width() > 300);
     QCOMPARE(window->chart()->markSeries()->points().size(), 1);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QString::fromStdString(PointDetails(payment12)));
@@ -258,6 +260,7 @@ void BalanceChartWindowTest::tablesHoldEveryFigure() {
     auto* years = Find<QTableWidget>(window, "Years");
     QVERIFY(payments->isVisible());
     QVERIFY(!window->chartView()->isVisible());
+    QVERIFY(toggle->width() < window->width() / 2);
     QCOMPARE(toggle->text(), QString("Show as &Chart"));
     QCOMPARE(payments->rowCount(), 361);
     QCOMPARE(payments->columnCount(), 6);
@@ -279,6 +282,14 @@ void BalanceChartWindowTest::tablesHoldEveryFigure() {
     QCOMPARE(payments->columnCount(), 4);
     toggle->click();
     QVERIFY(window->chartView()->isVisible());
+}
+
+void BalanceChartWindowTest::staysNarrowEnoughToTile() {
+    Fixture f;
+    BalanceChartWindow* window = f.open();
+    // Two charts side by side in a frame of 1024 pixels.
+    QVERIFY2(window->minimumSizeHint().width() <= 500,
+             qPrintable(QString::number(window->minimumSizeHint().width())));
 }
 
 void BalanceChartWindowTest::statusTextHelpAndClosing() {
