@@ -3,6 +3,7 @@
 #include "engine/gui/BalanceChart.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FrameHost.h"
+#include "shell/platform/WindowHelpKey.h"
 
 #include <QChartView>
 #include <QCloseEvent>
@@ -106,6 +107,7 @@ BalanceChartWindow::BalanceChartWindow(const LoanChart& figures, FrameHost& fram
     layout->addWidget(makeExtraRow());
     layout->addLayout(detailRow);
     setFocusProxy(m_view);
+    TakeHelpKey(*this, [this] { m_frame.showHelpTopic(HelpTopic); });
     showExtra();
     m_frame.showStatusText(QuorvaText::StatusChart);
 }
@@ -374,25 +376,6 @@ bool BalanceChartWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-bool BalanceChartWindow::event(QEvent* event) {
-    // F1 inside the window is its own help, not the frame's shortcut to the contents.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void BalanceChartWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_F1) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this] { m_frame.showHelpTopic(HelpTopic); }, Qt::QueuedConnection);
 }
 
 void BalanceChartWindow::resizeEvent(QResizeEvent* event) {

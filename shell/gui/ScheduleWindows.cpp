@@ -35,14 +35,22 @@ template <class Window> void FollowStatus(FrameWindow& frame, int statusText) {
         });
 }
 
+// Says why the loan cannot be shown in a window titled `caption`, when it cannot.
+bool Refused(FrameWindow& frame, const std::string& problem, const char* caption) {
+    if (problem.empty()) {
+        return false;
+    }
+    MessageBox::Show(&frame, QString::fromStdString(problem), QString::fromUtf8(caption),
+                     MbIconStop);
+    return true;
+}
+
 } // namespace
 
 void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     frame.setChildFactory(CmdSchedule, [&frame, &loan]() -> QWidget* {
         const SchedulePanelContent content = FillSchedulePanel(loan);
-        if (!content.Problem.empty()) {
-            MessageBox::Show(&frame, QString::fromStdString(content.Problem),
-                             QStringLiteral("Amortization Schedule"), MbIconStop);
+        if (Refused(frame, content.Problem, "Amortization Schedule")) {
             return nullptr;
         }
         return new ScheduleWindow(content, frame);
@@ -53,9 +61,7 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
 void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
     frame.setChildFactory(CmdBalanceChart, [&frame, &loan]() -> QWidget* {
         const LoanChart chart = LoanChartFor(loan);
-        if (!chart.Problem.empty()) {
-            MessageBox::Show(&frame, QString::fromStdString(chart.Problem),
-                             QStringLiteral("Balance Chart"), MbIconStop);
+        if (Refused(frame, chart.Problem, "Balance Chart")) {
             return nullptr;
         }
         return new BalanceChartWindow(chart, frame);
