@@ -1,6 +1,5 @@
 #include "input/ExportWriter.h"
 
-#include "engine/FileReplace.h"
 #include "engine/PaymentEngine.h"
 #include "engine/ScheduleLayout.h"
 #include "engine/TextFormat.h"
@@ -127,15 +126,13 @@ std::string ExportText(LoanRecord& loan) {
     return text;
 }
 
-std::string ExportSchedule(LoanRecord& loan, const std::string& path) {
+std::string ExportSchedule(LoanRecord& loan, const std::string& path, ReadOnlyFiles readOnly) {
     const std::string problem = CheckScheduleLoan(loan);
     if (!problem.empty()) {
         return problem;
     }
-    if (!ReplaceFile(path, ExportText(loan))) {
-        return Format("Unable to Write\n %s", path.c_str());
-    }
-    return {};
+    const FileWrite written = ReplaceFile(path, ExportText(loan), readOnly);
+    return written.Written ? std::string() : UnableToWrite(path, written.Problem);
 }
 
 } // namespace quorvane

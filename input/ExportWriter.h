@@ -4,6 +4,7 @@
 // for the file name and showing a failure are the File > Export command's.
 #pragma once
 
+#include "engine/FileReplace.h"
 #include "engine/LoanRecord.h"
 
 #include <string>
@@ -15,9 +16,11 @@ namespace quorvane {
 // spreadsheets read quoted texts.
 std::string ExportText(LoanRecord& loan);
 
-// Writes the export of `loan` to `path` in one step (a failed write leaves any old file as it
-// was). Returns an empty text, or the message to show: why the loan cannot be scheduled, or
-// "Unable to Write\n <path>". CurrentFileName is not touched.
-std::string ExportSchedule(LoanRecord& loan, const std::string& path);
+// Writes the export of `loan` to `path` in one step (ReplaceFile: a failed write leaves any old
+// file as it was). Returns an empty text, or the message to show: why the loan cannot be
+// scheduled, or UnableToWrite's "Unable to Write\n <path>" with the reason.
+// CurrentFileName is not touched.
+std::string ExportSchedule(LoanRecord& loan, const std::string& path,
+                           ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 } // namespace quorvane

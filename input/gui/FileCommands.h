@@ -35,7 +35,8 @@ class FileCommands final {
     void save(QWidget* owner) { querySaveChanges(owner); }
     void saveAs(QWidget* owner);
 
-    // Export writes the schedule file; tests hand in a writer of their own.
+    // Export writes the schedule file; tests hand in a writer of their own. The writer is
+    // called once the user has agreed to replace a read-only file, so it replaces one.
     void setExportWriter(ExportWriter writer);
     bool canExport() const { return static_cast<bool>(m_exportWriter); }
     void exportAs(QWidget* owner);
