@@ -85,6 +85,7 @@ class FrameWindowTest final : public QObject {
     void closingAsksAboutChanges();
     void openAsksAboutChangesFirst();
     void endOfSessionAsksOnce();
+    void anAnsweredSessionDoesNotCoverLaterEdits();
 };
 
 void FrameWindowTest::menuHasTheTableShape() {
@@ -628,6 +629,27 @@ void FrameWindowTest::endOfSessionAsksOnce() {
         QVERIFY(f.frame->close());
         QCOMPARE(no.Texts.size(), 1); // closing after the session's answer asks nothing more
         QCOMPARE(f.chooser->Requests.size(), 1);
+    }
+}
+
+// The session manager asked, the user answered, and the logout did not happen (another program
+// stopped it, or it was only a save request): the answer must not cover later edits.
+void FrameWindowTest::anAnsweredSessionDoesNotCoverLaterEdits() {
+    for (const bool changedBefore : {true, false}) {
+        Fixture f;
+        f.loan.Modified = changedBefore;
+        {
+            BoxAnswerer no({QMessageBox::No});
+            QVERIFY(f.frame->queryEndSession());
+            QCOMPARE(no.Texts.size(), changedBefore ? 1 : 0);
+        }
+        f.loan.Years = 20;
+        f.loan.Modified = true;
+        BoxAnswerer cancel({QMessageBox::Cancel});
+        QVERIFY(!f.frame->close());
+        QCOMPARE(cancel.Texts.size(), 1);
+        QVERIFY(f.frame->isVisible());
+        f.loan.Modified = false;
     }
 }
 
