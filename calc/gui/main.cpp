@@ -21,9 +21,9 @@ namespace {
 
 // Whether a calculator still holds the link, asked without a request so that it stays where
 // it is.
-bool LinkHeld(const QString& name) {
+bool LinkHeld(const QString& path) {
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(path);
     const bool held = socket.waitForConnected(200);
     socket.abort();
     return held;
@@ -71,16 +71,18 @@ int main(int argc, char* argv[]) {
 
     // Calculators started by hand all work; the first one answers the main program. A later one
     // takes the link over once the first has closed, so the main program still finds one.
-    CompanionLink link;
+    const QString linkPath = CompanionLink::DefaultPath();
+    CompanionLink link(linkPath);
     QObject::connect(&link, &CompanionLink::bringForwardRequested, &dialog,
                      &CalculatorDialog::bringForward);
     QTimer takeOver;
     QObject::connect(&takeOver, &QTimer::timeout, &link, [&] {
-        if (!LinkHeld(CompanionLink::DefaultName()) && link.listen()) {
+        if (!LinkHeld(linkPath) && link.listen()) {
             takeOver.stop();
         }
     });
-    if (!link.listen()) {
+    // Without a private folder for the socket there is no link: this calculator just runs.
+    if (!linkPath.isEmpty() && !link.listen()) {
         takeOver.start(2000);
     }
 

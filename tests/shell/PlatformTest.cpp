@@ -10,7 +10,10 @@
 #include "tests/shell/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -19,6 +22,14 @@
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -61,6 +72,45 @@ class RunningCompanion {
     bool m_listening = false;
 };
 
+// A peer at `path` that accepts one connection and answers a byte at a time, one every
+// `gapMs`, never ending the line: a calculator that hangs half-way, or a stranger stalling.
+class TricklingPeer {
+  public:
+    TricklingPeer(const QString& path, int gapMs) {
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        ::unlink(name.constData());
+        m_ready = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  ::listen(m_listener, 1) == 0;
+        m_thread = std::thread([this, gapMs] {
+            const int peer = ::accept(m_listener, nullptr, nullptr);
+            for (int waited = 0; !m_stop && peer >= 0; waited += 10) {
+                if (waited % gapMs == 0) {
+                    ::send(peer, "o", 1, MSG_NOSIGNAL);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ::close(peer);
+        });
+    }
+    ~TricklingPeer() {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    bool ready() const { return m_ready; }
+
+  private:
+    int m_listener = -1;
+    bool m_ready = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class PlatformTest final : public QObject {
@@ -69,6 +119,10 @@ class PlatformTest final : public QObject {
     void companionLinkBringsTheRunningOneForward();
     void companionLinkTakesOverAStaleName();
     void companionLinkIgnoresStrangers();
+    void companionSocketIsInAFolderOnlyTheUserEnters();
+    void companionLinkTalksOnlyToTheSameUser();
+    void companionLinkGivesUpOnATricklingPeer();
+    void companionLinkDropsHalfRequests();
     void calculatorSearchFollowsPreferenceAndSkipsRelativeFolders();
     void companionIsStartedOnlyFromBesideTheProgram();
     void helpViewerShowsPagesOrSaysTheyAreMissing();
@@ -119,6 +173,83 @@ void PlatformTest::companionLinkIgnoresStrangers() {
     socket.write("delete everything\n");
     QVERIFY(socket.waitForBytesWritten(1000));
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(asked.size(), 0);
+}
+
+void PlatformTest::companionSocketIsInAFolderOnlyTheUserEnters() {
+    QTemporaryDir runtime; // made with mode 0700, as $XDG_RUNTIME_DIR is
+    QTemporaryDir temp;
+    const uid_t me = ::getuid();
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me), runtime.path());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCOMPARE(CompanionLink::DefaultPath(), runtime.filePath("quorvane-quorvling"));
+
+    // Without a runtime folder fit for it: a folder of our own in the temporary folder.
+    const QString own = temp.filePath(QStringLiteral("quorvane-%1").arg(me));
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me), own);
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), own);
+    QCOMPARE(QFileInfo(own).permissions() & 0x0777, QFile::Permissions(0x0700));
+    // Opened to others by mistake: closed again.
+    QVERIFY(QFile::setPermissions(own, QFile::Permissions(0x7777)));
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), own);
+    QCOMPARE(QFileInfo(own).permissions() & 0x0777, QFile::Permissions(0x0700));
+    // Someone else's folder under that name, or a link planted there, is never used.
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me + 1), QString());
+    QVERIFY(QDir(own).removeRecursively());
+    QVERIFY(QFile::link(runtime.path(), own));
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), QString());
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void PlatformTest::companionLinkTalksOnlyToTheSameUser() {
+    const QString name = UniqueName("peer");
+    RunningCompanion running(name);
+    QVERIFY(running.listening());
+    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
+    // A client that expects another user behind the socket asks it nothing.
+    CompanionLink wary(name);
+    wary.setPeerUser(::getuid() + 1);
+    QVERIFY(!wary.bringForward());
+    // A server that expects another user at the other end answers nothing.
+    const auto expect = [&](uid_t uid) {
+        QMetaObject::invokeMethod(
+            running.link(), [&] { running.link()->setPeerUser(uid); },
+            Qt::BlockingQueuedConnection);
+    };
+    expect(::getuid() + 1);
+    QVERIFY(!CompanionLink(name).bringForward());
+    QTest::qWait(100);
+    QCOMPARE(asked.size(), 0);
+    expect(::getuid());
+    QVERIFY(CompanionLink(name).bringForward());
+    QTRY_COMPARE(asked.size(), 1);
+}
+
+void PlatformTest::companionLinkGivesUpOnATricklingPeer() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("link");
+    TricklingPeer peer(path, 600);
+    QVERIFY(peer.ready());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CompanionLink(path).bringForward());
+    // The exchange is capped at half a second; the bound here leaves room for a busy machine.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void PlatformTest::companionLinkDropsHalfRequests() {
+    const QString name = UniqueName("half");
+    RunningCompanion running(name);
+    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("forw");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(asked.size(), 0);
 }
 
