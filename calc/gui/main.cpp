@@ -2,7 +2,9 @@
 // companion link.
 #include "calc/gui/CalculatorDialog.h"
 #include "engine/ProfileLocation.h"
+#include "resources/CalculatorStrings.h"
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/GuiApplication.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,7 +63,12 @@ void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const auto application =
+        OpenGuiApplication(argc, argv, CalculatorStringText(WindowCreationFailedText), 1);
+    if (!application) {
+        return 1;
+    }
+    QApplication& app = *application;
     // The figures are formatted with printf formats, which must keep their decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Quorvling");

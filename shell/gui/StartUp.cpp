@@ -10,13 +10,13 @@
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
+#include "shell/platform/GuiApplication.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QSessionManager>
 
 #include <clocale>
-#include <cstdio>
 
 namespace quorvane {
 
@@ -35,17 +35,12 @@ void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
 }
 
 int RunQuorva(int argc, char** argv) {
-    // Without a graphical session Qt would abort with a message of its own; the frame cannot
-    // be made, so say so in the program's words and end as a failed window creation does.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr,
-                     "%s\nquorva needs a graphical session: neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set.\n",
-                     QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed));
+    // Without a window there is no frame: the program says so as a failed window creation does.
+    const auto app =
+        OpenGuiApplication(argc, argv, QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed), 6);
+    if (!app) {
         return 6;
     }
-    QApplication app(argc, argv);
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("quorvane"));
@@ -63,7 +58,7 @@ int RunQuorva(int argc, char** argv) {
     frame.show();
     ReadSettings(frame, loan);
 
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {
                          if (!session.allowsInteraction()) {
                              return;
@@ -74,7 +69,7 @@ int RunQuorva(int argc, char** argv) {
                              session.cancel();
                          }
                      });
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace quorvane
