@@ -171,6 +171,7 @@ QWidget* CalculatorDialog::buildFields() {
         cell->setSpacing(1);
         cell->addWidget(r.edit);
         if (r.spin) {
+            r.spin->pairWith(*r.edit);
             r.spin->setFixedHeight(r.edit->sizeHint().height());
             cell->addWidget(r.spin);
         }

@@ -1,5 +1,7 @@
 #include "shell/platform/GuiApplication.h"
 
+#include "shell/platform/FocusFrameStyle.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,6 +67,7 @@ std::unique_ptr<QApplication> OpenGuiApplication(int& argc, char** argv, const c
     QtHandler = qInstallMessageHandler(CatchPlatformFailure);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(QtHandler);
+    QApplication::setStyle(new FocusFrameStyle);
     return app;
 }
 

@@ -1,7 +1,8 @@
 // Making the QApplication of a desktop program when no window may be possible. Without any
 // graphical session, or with one that cannot be reached (DISPLAY=:77), Qt ends the process with
 // an abort and a hint to reinstall. The desktop programs instead say in their own words that
-// the window could not be made, why, and end with their own exit code.
+// the window could not be made, why, and end with their own exit code. The application gets
+// the programs' style (FocusFrameStyle).
 #pragma once
 
 #include <QApplication>

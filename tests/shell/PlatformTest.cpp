@@ -1,6 +1,7 @@
 // The stand-ins of shell/platform: the companion link from both ends, the calculator search,
 // the help window, message box answers, the spin button and the checks on leaving a field.
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/FocusFrameStyle.h"
 #include "shell/platform/FocusLossChecks.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -129,6 +131,8 @@ class PlatformTest final : public QObject {
     void messageBoxReturnsTheButtonPressed_data();
     void messageBoxReturnsTheButtonPressed();
     void spinButtonStaysInRangeAndSignalsUserSteps();
+    void pairedSpinIsWorkedFromItsField();
+    void focusedDefaultButtonLooksFocused();
     void pictureButtonsActUnlessTheyAreOnlyPictures();
     void fieldIsCheckedWhenLeftForAnotherControl_data();
     void fieldIsCheckedWhenLeftForAnotherControl();
@@ -372,6 +376,55 @@ void PlatformTest::spinButtonStaysInRangeAndSignalsUserSteps() {
     QCOMPARE(changed[0][0].toInt(), 9);
     QTest::keyClick(&spin, Qt::Key_Up);
     QCOMPARE(spin.position(), 10);
+}
+
+void PlatformTest::pairedSpinIsWorkedFromItsField() {
+    QWidget window;
+    auto* field = new QLineEdit("5", &window);
+    auto* spin = new SpinButton(&window);
+    auto* next = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* control :
+         {static_cast<QWidget*>(field), static_cast<QWidget*>(spin), static_cast<QWidget*>(next)}) {
+        layout->addWidget(control);
+    }
+    spin->setRange(0, 9);
+    spin->pairWith(*field);
+    QObject::connect(spin, &SpinButton::positionChanged, field,
+                     [field](int position) { field->setText(QString::number(position)); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(field->text(), QString("6"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(field->text(), QString("4"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+}
+
+// A default button wears the focus colour whether it has the focus or not; the programs' style
+// adds a frame to the one that has it.
+void PlatformTest::focusedDefaultButtonLooksFocused() {
+    FocusFrameStyle style;
+    QWidget window;
+    auto* ok = new QPushButton("OK", &window);
+    auto* other = new QPushButton("Cancel", &window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(ok);
+    layout->addWidget(other);
+    ok->setDefault(true);
+    ok->setStyle(&style);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = ok->grab().toImage();
+    QTest::keyClick(other, Qt::Key_Backtab);
+    QTRY_VERIFY(ok->hasFocus());
+    QVERIFY(ok->grab().toImage() != unfocused);
+    ok->setStyle(nullptr);
 }
 
 void PlatformTest::pictureButtonsActUnlessTheyAreOnlyPictures() {
