@@ -28,7 +28,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int HelpTopic = 22000;
 constexpr int MaxYears = 40;
 constexpr int MaxMonths = 11;
 

@@ -18,10 +18,6 @@
 namespace quorvane {
 namespace {
 
-constexpr int OpenHelpTopic = 12000;
-constexpr int SaveAsHelpTopic = 13000;
-constexpr int ExportHelpTopic = 20000;
-
 QString ProductName() {
     return QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName));
 }

@@ -20,6 +20,11 @@ class FrameHost;
 
 class FileCommands final {
   public:
+    // The help pages of the three file dialogs.
+    static constexpr int OpenHelpTopic = 12000;
+    static constexpr int SaveAsHelpTopic = 13000;
+    static constexpr int ExportHelpTopic = 20000;
+
     // Writes the loan's schedule to `path`; returns an empty text or what went wrong.
     using ExportWriter = std::function<std::string(LoanRecord& loan, const std::string& path)>;
 
