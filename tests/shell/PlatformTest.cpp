@@ -120,11 +120,11 @@ class PlatformTest final : public QObject {
   private slots:
     void companionLinkBringsTheRunningOneForward();
     void companionLinkTakesOverAStaleName();
-    void companionLinkIgnoresStrangers();
+    void companionLinkDropsWhatIsNotAWholeRequest_data();
+    void companionLinkDropsWhatIsNotAWholeRequest();
     void companionSocketIsInAFolderOnlyTheUserEnters();
     void companionLinkTalksOnlyToTheSameUser();
     void companionLinkGivesUpOnATricklingPeer();
-    void companionLinkDropsHalfRequests();
     void calculatorSearchFollowsPreferenceAndSkipsRelativeFolders();
     void companionIsStartedOnlyFromBesideTheProgram();
     void helpViewerShowsPagesOrSaysTheyAreMissing();
@@ -167,16 +167,26 @@ void PlatformTest::companionLinkTakesOverAStaleName() {
     QVERIFY(CompanionLink(name).bringForward());
 }
 
-void PlatformTest::companionLinkIgnoresStrangers() {
+// Another request, half a request left hanging, or a line longer than any request: the
+// connection is closed without an answer.
+void PlatformTest::companionLinkDropsWhatIsNotAWholeRequest_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("stranger") << QByteArray("delete everything\n");
+    QTest::newRow("half a request") << QByteArray("forw");
+    QTest::newRow("endless line") << QByteArray(100, 'f');
+}
+
+void PlatformTest::companionLinkDropsWhatIsNotAWholeRequest() {
+    QFETCH(QByteArray, sent);
     const QString name = UniqueName("stranger");
     RunningCompanion running(name);
     QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
     QLocalSocket socket;
     socket.connectToServer(name);
     QVERIFY(socket.waitForConnected(1000));
-    socket.write("delete everything\n");
+    socket.write(sent);
     QVERIFY(socket.waitForBytesWritten(1000));
-    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(asked.size(), 0);
 }
 
@@ -242,19 +252,6 @@ void PlatformTest::companionLinkGivesUpOnATricklingPeer() {
     QVERIFY(!CompanionLink(path).bringForward());
     // The exchange is capped at half a second; the bound here leaves room for a busy machine.
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
-}
-
-void PlatformTest::companionLinkDropsHalfRequests() {
-    const QString name = UniqueName("half");
-    RunningCompanion running(name);
-    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    QVERIFY(socket.waitForConnected(1000));
-    socket.write("forw");
-    QVERIFY(socket.waitForBytesWritten(1000));
-    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
-    QCOMPARE(asked.size(), 0);
 }
 
 void PlatformTest::calculatorSearchFollowsPreferenceAndSkipsRelativeFolders() {

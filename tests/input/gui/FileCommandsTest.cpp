@@ -20,6 +20,12 @@ struct Fixture {
                          [this](const QString& text) { caption = text; });
     }
 
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
     QByteArray read(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -96,10 +102,7 @@ void FileCommandsTest::refusedNamesWriteNothing() {
 void FileCommandsTest::replacingAsksWithTheFullName() {
     Fixture f;
     const QString existing = f.config.path("old.amt");
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
+    f.write(existing, "keep me");
     f.chooser.Answers << f.config.path("old") << existing;
     BoxAnswerer boxes({QMessageBox::No, QMessageBox::Yes});
     f.files.saveAs(nullptr); // the extension is added before the test, and No keeps the file
@@ -182,9 +185,7 @@ void FileCommandsTest::openOfAFileThatHoldsNoLoanKeepsTheLoan() {
     if (bytes.isEmpty()) {
         QVERIFY(QDir().mkpath(path));
     } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
+        f.write(path, bytes);
     }
     f.loan.Years = 12;
     f.chooser.Answers << path;
@@ -208,10 +209,7 @@ void FileCommandsTest::openOfAFileThatHoldsNoLoanKeepsTheLoan() {
 void FileCommandsTest::openOfAnOldFileWithSomeKeys() {
     Fixture f;
     const QString path = f.config.path("old.amt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("; from 1993\n[QUORVANE]\nyears=7\n");
-    file.close();
+    f.write(path, "; from 1993\n[QUORVANE]\nyears=7\n");
     f.loan.Months = 4;
     f.chooser.Answers << path;
     f.files.open(nullptr);
@@ -225,11 +223,9 @@ void FileCommandsTest::readOnlyFilesAreReplacedOnlyWhenTheUserSays() {
     const QString loanFile = f.config.path("locked.amt");
     const QString sheet = f.config.path("locked.wkt");
     for (const QString& path : {loanFile, sheet}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("keep");
-        file.close();
-        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        f.write(path, "keep");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     const QString question = "The file\n %1\nis read-only. Replace it anyway?";
     f.loan.CurrentFileName = loanFile.toStdString();
