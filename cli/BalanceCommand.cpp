@@ -18,7 +18,11 @@ int RunBalance(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!LoadScheduleLoan("balance", *arguments, line, loan, err)) {
         return ExitRefused;
     }
-    const PanelLoan shown = FillSchedulePanel(loan).Loan;
+    const SchedulePanelContent panel = FillSchedulePanel(loan);
+    if (Refused("balance", panel.Problem, err)) {
+        return ExitRefused;
+    }
+    const PanelLoan& shown = panel.Loan;
     out << "Balance: " << RemainingBalanceAfter(shown, arguments->Argument).Text << '\n';
     return 0;
 }

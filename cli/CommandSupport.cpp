@@ -1,7 +1,6 @@
 #include "cli/CommandSupport.h"
 
 #include "cli/LoanSource.h"
-#include "engine/ScheduleLayout.h"
 
 #include <ostream>
 
@@ -32,14 +31,14 @@ std::optional<LoanArguments> SplitLoanArguments(const char* command, const Comma
 
 bool LoadScheduleLoan(const char* command, const LoanArguments& arguments, const CommandLine& line,
                       LoanRecord& loan, std::ostream& err) {
-    std::string problem = LoadLoan(arguments.File, line.Values("set"), loan);
+    return !Refused(command, LoadLoan(arguments.File, line.Values("set"), loan), err);
+}
+
+bool Refused(const char* command, const std::string& problem, std::ostream& err) {
     if (problem.empty()) {
-        problem = CheckScheduleLoan(loan);
-    }
-    if (!problem.empty()) {
-        err << "quorva-cli " << command << ": " << problem << '\n';
         return false;
     }
+    err << "quorva-cli " << command << ": " << problem << '\n';
     return true;
 }
 

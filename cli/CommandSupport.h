@@ -22,9 +22,13 @@ struct LoanArguments {
 std::optional<LoanArguments> SplitLoanArguments(const char* command, const CommandLine& line,
                                                 const char* argument, std::ostream& err);
 
-// Loads the loan and checks that it can be scheduled; prints the reason and returns false
-// when not.
+// Loads the loan; prints the reason and returns false when it cannot be loaded. Whether it can
+// be scheduled is said by the command's own computation, through Refused.
 bool LoadScheduleLoan(const char* command, const LoanArguments& arguments, const CommandLine& line,
                       LoanRecord& loan, std::ostream& err);
+
+// Prints `problem` (why the loan cannot be scheduled) as every command does, and says whether
+// there was one.
+bool Refused(const char* command, const std::string& problem, std::ostream& err);
 
 } // namespace quorvane::cli

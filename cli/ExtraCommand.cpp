@@ -18,7 +18,11 @@ int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!LoadScheduleLoan("extra", *arguments, line, loan, err)) {
         return ExitRefused;
     }
-    const PanelLoan shown = FillSchedulePanel(loan).Loan;
+    const SchedulePanelContent panel = FillSchedulePanel(loan);
+    if (Refused("extra", panel.Problem, err)) {
+        return ExitRefused;
+    }
+    const PanelLoan& shown = panel.Loan;
     const std::string refusal = AdditionalPaymentRefusal(shown);
     if (!refusal.empty()) {
         err << "quorva-cli extra: " << refusal << '\n';

@@ -18,12 +18,15 @@ int RunSchedule(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return ExitRefused;
     }
     const SchedulePanelContent panel = FillSchedulePanel(loan);
+    if (Refused("schedule", panel.Problem, err)) {
+        return ExitRefused;
+    }
     if (line.Has("summary")) {
         for (const PanelField& field : panel.Fields) {
             out << field.Label << ' ' << field.Value << '\n';
         }
     } else {
-        out << panel.Text << '\n';
+        out << panel.Schedule.Text << '\n';
     }
     return 0;
 }

@@ -21,9 +21,9 @@ const std::array<const char*, 4> QuarterLabels = {"First    ", "Second   ", "Thi
 
 const std::array<const char*, 4> NumPayChoices = {" 1", " 4", "12", "24"};
 
-std::string PeriodLabel(int numPay, int period) {
+const char* PeriodLabel(int numPay, int period) {
     if (period < 0) {
-        return {};
+        return "";
     }
     switch (numPay) {
     case 12:
@@ -33,7 +33,7 @@ std::string PeriodLabel(int numPay, int period) {
     case 4:
         return period < 4 ? QuarterLabels[period] : "";
     default:
-        return {};
+        return "";
     }
 }
 

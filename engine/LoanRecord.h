@@ -95,7 +95,7 @@ extern const std::array<const char*, 4> NumPayChoices;
 // The label of payment period `period` (0-based within a calendar year) for `numPay` payments a
 // year; annual loans are labelled with their year by the caller. Returns an empty text for a
 // period or a payment frequency that has no label, never reading past a table.
-std::string PeriodLabel(int numPay, int period);
+const char* PeriodLabel(int numPay, int period);
 
 // Sets every field that follows from the loan's inputs: Amount from AmountText and Intrate from
 // IntrateText (each the leading number of its text, 0 without one), and OddDaysFactor from

@@ -10,4 +10,7 @@ namespace quorvane {
 // there is no separator above the millions. Any magnitude is formatted correctly.
 std::string FormatMoney(double amount);
 
+// Appends FormatMoney(amount) to `text`, for writers that build one long text.
+void AppendMoney(std::string& text, double amount);
+
 } // namespace quorvane

@@ -94,13 +94,14 @@ ParameterLoad LoadParameterFile(LoanRecord& loan) {
     ProfileFile profile;
     const auto status = profile.Load(ResolveProfilePath(loan.CurrentFileName));
     ParameterLoad result{status, std::nullopt, profile.LoadProblem()};
-    if (status == ProfileFile::LoadStatus::Unreadable) {
+    // The settings file may be missing or hold anything: the defaults stand in for it. A file
+    // the user opens must be there and hold a loan, so a later Save cannot overwrite it.
+    const bool settings = loan.CurrentFileName == loan.SettingsFileName;
+    if (status == ProfileFile::LoadStatus::Unreadable ||
+        (!settings && status == ProfileFile::LoadStatus::Missing)) {
         return result;
     }
-    // The settings file may be missing or hold anything: the defaults stand in for it. A file
-    // the user opens that holds no loan is refused, so a later Save cannot overwrite it.
-    const bool settings = loan.CurrentFileName == loan.SettingsFileName;
-    if (!settings && status == ProfileFile::LoadStatus::Loaded) {
+    if (!settings) {
         result.Problem = LoanFileProblem(profile, loan.SectionName);
         if (!result.Problem.empty()) {
             result.Status = ProfileFile::LoadStatus::Unreadable;

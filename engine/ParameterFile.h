@@ -46,9 +46,10 @@ struct ParameterLoad {
     std::string Problem;
 };
 
-// Reads CurrentFileName into the loan. A missing file gives every default. A file that exists
-// but cannot be read, or (other than the settings file) is not a loan file, leaves the loan as
-// it was and reports Unreadable with the problem.
+// Reads CurrentFileName into the loan. A missing settings file gives every default. Any other
+// file that is missing leaves the loan as it was (Missing); one that cannot be read, or (other
+// than the settings file) is not a loan file, leaves it too and reports Unreadable. Both come
+// with the problem.
 ParameterLoad LoadParameterFile(LoanRecord& loan);
 // Writes the loan into CurrentFileName, keeping whatever else a text file there holds; only
 // the settings file's folder is made when missing. Returns an empty text, or what went wrong

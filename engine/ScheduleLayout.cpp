@@ -19,7 +19,7 @@ ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan) {
     }
 }
 
-std::string CheckScheduleLoan(const LoanRecord& loan) {
+std::string CheckScheduleInputs(const LoanRecord& loan) {
     std::string problem = CheckLoan(loan);
     if (!problem.empty()) {
         return problem;
@@ -33,10 +33,12 @@ std::string CheckScheduleLoan(const LoanRecord& loan) {
     if (LoanPaymentCount(loan) == 0) {
         return "The term must have at least one payment !";
     }
+    return {};
+}
+
+std::string CheckScheduleFigures(const LoanRecord& computed) {
     // Only an amount or rate far beyond anything the dialogs accept gets here.
-    LoanRecord trial = loan;
-    ComputeLoanSchedule(trial);
-    if (!std::isfinite(trial.Payment) || !std::isfinite(trial.TotalInterest)) {
+    if (!std::isfinite(computed.Payment) || !std::isfinite(computed.TotalInterest)) {
         return "The loan amount or interest rate is too large to compute !";
     }
     return {};

@@ -18,14 +18,17 @@ struct ReportingPeriods {
 // For 12 payments a year the periods are months; for 24 each month has two, and the year ends
 // after the second payment of the year-end month; quarterly subtotals always follow the fourth
 // quarter, and an annual loan never reaches its period 3, so it only gets the final subtotal.
-// Only defined for a loan that CheckScheduleLoan accepts.
+// Only defined for a loan that CheckScheduleInputs accepts.
 ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan);
 
-// Says why the loan cannot be laid out as a schedule: whatever CheckLoan refuses, a first
-// payment month or year-end month that is no month of the year, a term without payments, or
-// an amount or rate so large that the figures overflow.
-// Empty when it can. Only a hand-edited parameter file can hold such values.
-std::string CheckScheduleLoan(const LoanRecord& loan);
+// Why the loan cannot be laid out as a schedule, or an empty text when it can; only a
+// hand-edited parameter file can hold such values. ScheduleLinesFor asks both while it computes
+// the schedule once. CheckScheduleInputs: whatever CheckLoan refuses, a first payment month or
+// year-end month that is no month of the year, a term without payments. CheckScheduleFigures:
+// whether `computed`, after ComputeLoanSchedule, holds finite figures (an amount or rate so
+// large that they overflow does not).
+std::string CheckScheduleInputs(const LoanRecord& loan);
+std::string CheckScheduleFigures(const LoanRecord& computed);
 
 enum class RowForm {
     Ordinary, // principal, interest and the balance after the payment

@@ -1,11 +1,11 @@
 // What the Amortization Schedule panel shows when it is filled: its eight summary fields, the
 // schedule text of its box, and the loan the panel's two analysis dialogs work on. The panel
-// window only displays this; the figures come from the payment engine, the text from
-// ScheduleText.
+// window only displays this; the figures come from ScheduleLines, the text from ScheduleText.
 #pragma once
 
 #include "engine/LoanRecord.h"
 #include "engine/PanelLoan.h"
+#include "engine/ScheduleText.h"
 
 #include <string>
 #include <vector>
@@ -25,12 +25,12 @@ struct SchedulePanelContent {
     // Loan amount 420, interest rate 421, balloon 441, payments 431, year end 444, payment 432,
     // year 440 and payments a year 442, in that order.
     std::vector<PanelField> Fields;
-    std::string Text; // the box's schedule text
+    ScheduleTextLines Schedule; // the box's schedule text, its lines and its columns
     PanelLoan Loan;
 };
 
-// Runs the calculation sequence on `loan` (which keeps the computed schedule, as every
-// schedule user's does) and returns what the panel shows.
-SchedulePanelContent FillSchedulePanel(LoanRecord& loan);
+// Runs the calculation sequence for `loan` once, in a copy of its own (the loan is left as it
+// was), and returns what the panel shows.
+SchedulePanelContent FillSchedulePanel(const LoanRecord& loan);
 
 } // namespace quorvane

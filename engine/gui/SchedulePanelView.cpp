@@ -4,6 +4,7 @@
 #include "engine/gui/AdditionalPaymentsDialog.h"
 #include "engine/gui/RemainingBalanceDialog.h"
 #include "engine/gui/ScheduleBox.h"
+#include "engine/gui/SelectableOnPointer.h"
 #include "shell/platform/MessageBox.h"
 #include "shell/platform/PictureButton.h"
 
@@ -64,7 +65,7 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, FrameH
         QLabel* label = PanelText(QString::fromUtf8(field.Label));
         QLabel* value = PanelText(QString::fromStdString(field.Value));
         value->setObjectName(QString::number(field.Id));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        SelectableOnPointer(value);
         label->setBuddy(value);
         const int row = i % rows;
         const int column = i / rows * 2;
@@ -106,7 +107,7 @@ SchedulePanelView::SchedulePanelView(const SchedulePanelContent& content, FrameH
         m_headings[c]->adjustSize();
     }
     m_headingStrip->setFixedHeight(m_headings[0]->sizeHint().height());
-    m_box->setScheduleText(content.Text);
+    m_box->setSchedule(content.Schedule);
     m_box->setMinimumWidth(m_box->fullWidth());
     auto* scheduleLayout = new QVBoxLayout(schedule);
     scheduleLayout->setSpacing(2);

@@ -22,6 +22,13 @@ QString ProductName() {
     return QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName));
 }
 
+void ReportReadFailure(QWidget* owner, const QString& path, const std::string& problem) {
+    MessageBox::Show(
+        owner,
+        QStringLiteral("Unable to Read\n %1\n\n%2").arg(path, QString::fromStdString(problem)),
+        ProductName(), MbIconStop);
+}
+
 void ReportWriteFailure(QWidget* owner, const std::string& path, const std::string& reason) {
     MessageBox::Show(owner, QString::fromStdString(UnableToWrite(path, reason)), ProductName(),
                      MbIconStop);
@@ -79,6 +86,9 @@ bool FileCommands::writeParameters(QWidget* owner) {
         return false;
     }
     m_loan.Modified = false;
+    if (m_loan.CurrentFileName != m_loan.SettingsFileName) {
+        m_recent.add(ResolveProfilePath(m_loan.CurrentFileName));
+    }
     return true;
 }
 
@@ -91,23 +101,46 @@ void FileCommands::open(QWidget* owner) {
     m_frame.showStatusText(QuorvaText::StatusOpen);
     const QString chosen = m_chooser.choose(owner, request);
     m_frame.showStatusText(QuorvaText::StatusBlank);
-    if (chosen.isEmpty()) {
-        return;
+    if (!chosen.isEmpty()) {
+        openFile(owner, chosen);
     }
+}
+
+bool FileCommands::openFile(QWidget* owner, const QString& path) {
+    // A name that is not there (gone since it was listed, or mistyped on the command line) is
+    // refused as an unreadable file or one that holds no loan is.
     const std::string previous = m_loan.CurrentFileName;
-    m_loan.CurrentFileName = chosen.toStdString();
+    m_loan.CurrentFileName = path.toStdString();
     const ParameterLoad load = LoadParameterFile(m_loan);
-    if (load.Status == ProfileFile::LoadStatus::Unreadable) {
+    if (load.Status != ProfileFile::LoadStatus::Loaded) {
         // The loan is unchanged, so it stays tied to the file it came from.
         m_loan.CurrentFileName = previous;
-        MessageBox::Show(owner,
-                         QStringLiteral("Unable to Read\n %1\n\n%2")
-                             .arg(chosen, QString::fromStdString(load.Problem)),
-                         ProductName(), MbIconStop);
-        return;
+        ReportReadFailure(owner, path, load.Problem);
+        return false;
     }
     if (load.Caption) {
         m_frame.frameWidget()->setWindowTitle(QString::fromStdString(*load.Caption));
+    }
+    m_recent.add(ResolveProfilePath(m_loan.CurrentFileName));
+    return true;
+}
+
+void FileCommands::openRecent(QWidget* owner, std::size_t index) {
+    const std::vector<std::string> entries = m_recent.entries();
+    if (index >= entries.size()) {
+        return;
+    }
+    const QString path = QString::fromStdString(entries[index]);
+    if (!QFileInfo::exists(path)) {
+        m_recent.remove(entries[index]);
+        MessageBox::Show(owner,
+                         QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::RecentFileGone))
+                             .replace(QStringLiteral("%s"), path),
+                         ProductName(), MbIconStop);
+        return;
+    }
+    if (querySaveChanges(owner)) {
+        openFile(owner, path);
     }
 }
 

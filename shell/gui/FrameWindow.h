@@ -96,6 +96,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     void buildCommands();
     void refreshCommandStates();
     void fillWindowList(QMenu* windowMenu);
+    void fillRecentFiles(QMenu* fileMenu);
     void toggleToolBar();
     void toggleStatusBar();
     void openMortgageTable();
@@ -117,6 +118,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     std::map<int, CommandTable::Handler> m_pluggedHandlers;
     QList<QMenu*> m_popups;
     QList<QAction*> m_windowListActions;
+    QList<QAction*> m_recentFileActions;
     QPointer<HelpViewer> m_help;
     bool m_statusLineShown = true;
     // The loan's keys as they stood when the session's question was answered with unsaved

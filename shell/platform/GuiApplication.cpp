@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace quorvane {
@@ -48,6 +49,16 @@ void CatchPlatformFailure(QtMsgType type, const QMessageLogContext& context,
     }
 }
 
+// Whether Qt is told its platform on the command line (-platform offscreen, say).
+bool NamesPlatform(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> OpenGuiApplication(int& argc, char** argv, const char* failure,
@@ -56,7 +67,7 @@ std::unique_ptr<QApplication> OpenGuiApplication(int& argc, char** argv, const c
     FailureCode = exitCode;
     const QString program = QString::fromLocal8Bit(argc > 0 ? argv[0] : "").section('/', -1);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv)) {
         std::fprintf(stderr,
                      "%s\n%s needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY "
                      "is set.\n",
@@ -67,7 +78,8 @@ std::unique_ptr<QApplication> OpenGuiApplication(int& argc, char** argv, const c
     QtHandler = qInstallMessageHandler(CatchPlatformFailure);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(QtHandler);
-    QApplication::setStyle(new FocusFrameStyle);
+    // Over the style the user asked for (-style, QT_STYLE_OVERRIDE) or the platform's.
+    QApplication::setStyle(new FocusFrameStyle(QApplication::style()->name()));
     return app;
 }
 

@@ -1,22 +1,52 @@
 #include "shell/platform/PictureButton.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
 #include <QSvgRenderer>
 
 namespace quorvane {
 namespace {
 
-QSvgRenderer* LoadPicture(const QString& path, QObject* owner) {
-    if (path.isEmpty()) {
+// Each picture is read once and kept for the program's life, shared by every button that shows
+// it: windows that open again and again (a schedule, a dialog) do not parse it each time.
+QSvgRenderer* LoadPicture(const QString& path) {
+    if (path.isEmpty() || !QCoreApplication::instance()) {
         return nullptr;
     }
-    auto* renderer = new QSvgRenderer(path, owner);
-    if (!renderer->isValid()) {
-        delete renderer;
-        return nullptr;
+    static QHash<QString, QPointer<QSvgRenderer>> loaded;
+    QPointer<QSvgRenderer>& picture = loaded[path];
+    if (!picture) {
+        picture = new QSvgRenderer(path, QCoreApplication::instance());
     }
-    return renderer;
+    return picture->isValid() ? picture.data() : nullptr;
+}
+
+// The picture drawn at `size`, kept in the pixmap cache: a picture with text takes longer to
+// draw than the rest of a window, and buttons repaint often.
+QPixmap Drawn(QSvgRenderer& picture, QSize size, qreal ratio) {
+    const QString key = QStringLiteral("quorvane-picture-%1-%2x%3@%4")
+                            .arg(reinterpret_cast<quintptr>(&picture))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            picture.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        }
+        pixmap = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
 }
 
 // A disabled picture in light greys, as disabled icons look, rather than its colours under a
@@ -42,8 +72,8 @@ QImage Greyed(QSvgRenderer& picture, QSize size) {
 
 PictureButton::PictureButton(const QString& normal, const QString& pressed, const QString& focused,
                              QWidget* parent)
-    : QAbstractButton(parent), m_normal(LoadPicture(normal, this)),
-      m_pressed(LoadPicture(pressed, this)), m_focused(LoadPicture(focused, this)) {
+    : QAbstractButton(parent), m_normal(LoadPicture(normal)), m_pressed(LoadPicture(pressed)),
+      m_focused(LoadPicture(focused)) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -82,7 +112,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         return;
     }
     if (picture) {
-        picture->render(&painter, QRectF(rect()));
+        painter.drawPixmap(0, 0, Drawn(*picture, size(), devicePixelRatioF()));
     } else {
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -26,7 +26,7 @@ TEST(SchedulePanel, SummaryFieldsOfTheDefaultLoan) {
                       "432 Payment Amount: $  896.11\n"
                       "440 Year: 1992\n"
                       "442 Annual Payments: 12\n");
-    EXPECT_TRUE(EndsWith(panel.Text, "Total Interest Paid: $ 222,591.05"));
+    EXPECT_TRUE(EndsWith(panel.Schedule.Text, "Total Interest Paid: $ 222,591.05"));
     EXPECT_EQ(panel.Loan.PaymentCount, 360);
     EXPECT_EQ(panel.Loan.Amount, 100000.00);
 }
@@ -57,7 +57,7 @@ TEST(SchedulePanel, LoansThatCannotBeScheduledGetAMessage) {
         const SchedulePanelContent panel = FillSchedulePanel(loan);
         EXPECT_EQ(panel.Problem, c.message);
         EXPECT_TRUE(panel.Fields.empty());
-        EXPECT_TRUE(panel.Text.empty());
+        EXPECT_TRUE(panel.Schedule.Text.empty());
     }
 }
 

@@ -140,5 +140,44 @@ TEST(ScheduleText, LongTermOutgrowsNoBuffer) {
                                "\r\n\t\t       Total Interest Paid: $ 263,894.67"));
 }
 
+TEST(ScheduleText, LinesAndColumnsDescribeTheText) {
+    // The lines joined give the text back, and the columns are the widest fields of its rows
+    // (the narrowest label) and its longest subtotal or total, as a reader splitting it on
+    // tabs finds them.
+    const LoanShape shapes[] = {
+        {},
+        {.Balloon = 60},
+        {.Amount = 99999999.99, .Rate = 20, .NumPay = 24, .Years = 35, .Months = 11},
+        {.Amount = 99999999.99, .Rate = 20, .NumPay = 1, .Years = 2, .Balloon = 1},
+    };
+    for (const LoanShape& shape : shapes) {
+        const ScheduleTextLines text = WriteScheduleText(ScheduleLinesFor(MakeLoan(shape)));
+        std::string joined;
+        ScheduleTextColumns found{.Label = 1000};
+        for (std::size_t i = 0; i < text.LineCount(); ++i) {
+            const std::string_view line = text.Line(i);
+            joined += std::string(line) + (i + 1 < text.LineCount() ? "\r\n" : "");
+            std::vector<int> fields{0};
+            for (const char c : line) {
+                c == '\t' ? fields.push_back(0) : void(++fields.back());
+            }
+            if (fields.size() == 6) {
+                found.Label = std::min(found.Label, fields[0]);
+                found.Principal = std::max(found.Principal, fields[1]);
+                found.Interest = std::max(found.Interest, fields[3]);
+                found.Balance = std::max(found.Balance, fields[5]);
+            } else if (fields.size() == 3) {
+                found.Note = std::max(found.Note, fields[2]);
+            }
+        }
+        EXPECT_EQ(joined, text.Text);
+        EXPECT_EQ(text.Columns.Label, found.Label);
+        EXPECT_EQ(text.Columns.Principal, found.Principal);
+        EXPECT_EQ(text.Columns.Interest, found.Interest);
+        EXPECT_EQ(text.Columns.Balance, found.Balance);
+        EXPECT_EQ(text.Columns.Note, found.Note);
+    }
+}
+
 } // namespace
 } // namespace quorvane

@@ -8,6 +8,8 @@
 #include "input/gui/ParametersDialog.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
+#include "shell/gui/AboutQuorvaneDialog.h"
+#include "shell/gui/PcStatusDialog.h"
 
 #include <QFile>
 #include <QTest>
@@ -36,7 +38,8 @@ void HelpTopicsTest::everyTopicTheProgramsOpenHasAPage() {
             }
         }
     }
-    pages << page(FirstChildCommand);
+    // Every entry of the window list and of the recent files has its list's one page.
+    pages << page(FirstChildCommand) << page(FirstRecentFileCommand);
     for (int topic :
          {EditVariablesDialog::HelpTopic, ParametersDialog::HelpTopic, ScheduleWindow::HelpTopic,
           FileCommands::OpenHelpTopic, FileCommands::SaveAsHelpTopic, FileCommands::ExportHelpTopic,

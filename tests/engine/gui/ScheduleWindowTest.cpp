@@ -13,18 +13,17 @@
 #include "resources/QuorvaStrings.h"
 #include "tests/shell/TestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextDocumentLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -128,6 +127,8 @@ class ScheduleWindowTest final : public QObject {
     void columnsLineUpUnderTheirHeadings_data();
     void columnsLineUpUnderTheirHeadings();
     void panelColours();
+    void boxScrollsSelectsAndCopiesButTakesNoTyping();
+    void boxReadsToScreenReaders();
     void asksTheFrameForStatusHelpAndClosing();
     void largerPaymentsRecomputesOnEveryKeystroke();
     void largerPaymentsRefusesRuleOf78();
@@ -181,7 +182,7 @@ void ScheduleWindowTest::panelShowsTheCoresFigures() {
     ScheduleWindow* window = f.open();
     QVERIFY(window);
     const QString text = window->panel()->box()->toPlainText();
-    QCOMPARE(text, Plain(core.Text));
+    QCOMPARE(text, Plain(core.Schedule.Text));
     QVERIFY2(text.startsWith(head), qPrintable(text.left(120)));
     QVERIFY2(text.endsWith(tail), qPrintable(text.right(120)));
 
@@ -227,28 +228,22 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     ScheduleWindow* window = f.open();
     QVERIFY(window);
     ScheduleBox* box = window->panel()->box();
-    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
-    QVERIFY(layout);
 
-    // Every payment row ends its principal, interest and balance on the column's end.
+    // Every payment row ends its principal, interest and balance on the column's end, as the
+    // box draws it.
     int rows = 0;
-    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-        const QStringList fields = block.text().split('\t');
-        if (fields.size() != 6) {
+    for (int line = 0; line < box->lineCount(); ++line) {
+        if (box->lineText(line).split('\t').size() != 6) {
             continue;
         }
         ++rows;
-        layout->ensureBlockLayout(block);
-        const QTextLine line = block.layout()->lineAt(0);
-        QCOMPARE(block.layout()->lineCount(), 1);
-        const int ends[] = {static_cast<int>(fields[0].size() + 1 + fields[1].size()),
-                            static_cast<int>(block.text().lastIndexOf('\t') - 1),
-                            static_cast<int>(block.text().size())};
+        const int fields[] = {1, 3, 5};
         for (int c = 0; c < 3; ++c) {
-            const qreal x = line.cursorToX(ends[c]) - line.x();
+            const qreal x = box->fieldRect(line, fields[c]).right();
             QVERIFY2(
                 qAbs(x - box->columnEndInText(static_cast<ScheduleBox::Column>(c))) < 0.5,
-                qPrintable(QString("%1 column %2 ends at %3").arg(block.text()).arg(c).arg(x)));
+                qPrintable(
+                    QString("%1 column %2 ends at %3").arg(box->lineText(line)).arg(c).arg(x)));
         }
     }
     QVERIFY(rows > 0);
@@ -288,6 +283,107 @@ void ScheduleWindowTest::panelColours() {
         QCOMPARE(control->palette().color(text), QColor(0, 0, 255));
         QCOMPARE(control->palette().color(back), QColor(255, 255, 255));
     }
+}
+
+void ScheduleWindowTest::boxScrollsSelectsAndCopiesButTakesNoTyping() {
+    Fixture f;
+    Apply(
+        f.loan,
+        LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35, .Months = 11});
+    ScheduleWindow* window = f.open();
+    QVERIFY(window);
+    ScheduleBox* box = window->panel()->box();
+    const QString text = Plain(FillSchedulePanel(f.loan).Schedule.Text);
+    QCOMPARE(box->lineCount(), static_cast<int>(text.count('\n')) + 1);
+    QCOMPARE(box->currentLine(), -1);
+    // The window opens with the schedule taking the keys.
+    QTRY_VERIFY(box->hasFocus());
+
+    // Nothing typed changes the schedule.
+    QTest::keyClicks(box, "12x");
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) {
+        QTest::keyClick(box, key);
+    }
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), text);
+    QCOMPARE(box->selectionStart(), -1);
+
+    // The keyboard picks the top line first, then moves from it and scrolls with it.
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentLine(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentLine(), 1);
+    QCOMPARE(box->selectionStart(), 1);
+    QCOMPARE(box->selectionEnd(), 1);
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(box->currentLine(), box->lineCount() - 1);
+    QCOMPARE(box->topLine(), box->verticalScrollBar()->maximum());
+    QVERIFY(box->topLine() > 0);
+    QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier);
+    QCOMPARE(box->selectionEnd(), box->lineCount() - 1);
+    QCOMPARE(box->selectionStart(), box->lineCount() - 1 - box->verticalScrollBar()->pageStep());
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->topLine(), 0);
+
+    // The wheel scrolls whole lines.
+    QWheelEvent wheel(QPointF(20, 20), box->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+    QCOMPARE(box->topLine(), QApplication::wheelScrollLines());
+
+    // A click selects the line under it, Shift and a click extend the selection, and Ctrl+C
+    // copies the lines as they read, tab-separated.
+    const QPoint second = box->lineRect(box->topLine() + 1).center().toPoint();
+    const QPoint fourth = box->lineRect(box->topLine() + 3).center().toPoint();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QCOMPARE(box->selectionStart(), box->topLine() + 1);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::ShiftModifier, fourth);
+    QCOMPARE(box->selectionEnd(), box->topLine() + 3);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(QApplication::clipboard()->text(), lines.mid(box->topLine() + 1, 3).join('\n') + '\n');
+    QVERIFY(QApplication::clipboard()->text().contains('\t'));
+
+    // Ctrl+A takes every line.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text + '\n');
+}
+
+void ScheduleWindowTest::boxReadsToScreenReaders() {
+    Fixture f;
+    ScheduleWindow* window = f.open();
+    ScheduleBox* box = window->panel()->box();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(accessible->state().multiLine);
+    QVERIFY(!accessible->editableTextInterface());
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+
+    const QString all = box->toPlainText();
+    QCOMPARE(text->characterCount(), static_cast<int>(all.size()));
+    QCOMPARE(text->text(0, text->characterCount()), all);
+    QCOMPARE(accessible->text(QAccessible::Value), all);
+    QCOMPARE(text->text(1, 8), all.mid(1, 7));
+    // The subtotal of the first year, read as a line.
+    const int at = static_cast<int>(all.indexOf("Interest paid for 1992"));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(at, QAccessible::LineBoundary, &start, &end),
+             "\t\t       Interest paid for 1992: $ 10,225.74\n");
+    QCOMPARE(all.mid(start, end - start), "\t\t       Interest paid for 1992: $ 10,225.74\n");
+
+    // Selecting through the text selects the lines it touches.
+    text->setSelection(0, at, at + 3);
+    QCOMPARE(box->selectionStart(), 13);
+    QCOMPARE(box->selectionEnd(), 13);
+    text->selection(0, &start, &end);
+    QCOMPARE(start, static_cast<int>(all.lastIndexOf('\n', at)) + 1);
+    QCOMPARE(box->selectedText(), all.mid(start, end - start));
+    QVERIFY(text->characterRect(at).isValid());
 }
 
 void ScheduleWindowTest::asksTheFrameForStatusHelpAndClosing() {
