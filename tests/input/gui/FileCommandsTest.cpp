@@ -168,7 +168,8 @@ void FileCommandsTest::openReadsTheFileAndSetsTheCaption() {
     const QString path = f.config.path("car.amt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Quorvane]\r\nAmount=20000.00\r\nYears=5\r\n");
+    // A value the dialogs refuse does not stop the file opening: the user mends it there.
+    file.write("[Quorvane]\r\nAmount=20000.00\r\nYears=5\r\nPday=300\r\n");
     file.close();
     f.loan.Modified = true;
     f.chooser.Answers << path;
@@ -176,6 +177,7 @@ void FileCommandsTest::openReadsTheFileAndSetsTheCaption() {
     QCOMPARE(f.chooser.Requests[0].Mode, FileRequest::Kind::Open);
     QCOMPARE(f.loan.Amount, 20000.0);
     QCOMPARE(f.loan.Years, 5);
+    QCOMPARE(f.loan.Pday, 300);
     QCOMPARE(f.loan.CurrentFileName, path.toStdString());
     QCOMPARE(f.caption, "Quorvane - " + path);
     QVERIFY(f.loan.Modified); // opening does not touch it
