@@ -9,9 +9,7 @@
 
 #include <QApplication>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <ostream>
 
@@ -53,8 +51,7 @@ int RunChart(const CommandLine& line, std::ostream&, std::ostream& err) {
     std::optional<FasterBalances> faster;
     if (line.Has("extra")) {
         faster = FasterBalancesFor(figures, line.Values("extra").front());
-        if (!faster->Refusal.empty()) {
-            err << "quorva-cli chart: " << faster->Refusal << '\n';
+        if (Refused("chart", faster->Refusal, err) || Refused("chart", faster->Effect.Problem, err)) {
             return ExitRefused;
         }
     }
@@ -73,10 +70,13 @@ int RunChart(const CommandLine& line, std::ostream&, std::ostream& err) {
     const std::string path = line.Values(svg ? "svg" : "png").front();
     const QByteArray bytes =
         RenderChart(chart, svg ? ChartFileFormat::Svg : ChartFileFormat::Png, PictureSize);
-    if (bytes.isEmpty() ||
-        !ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        err << "quorva-cli chart: cannot write " << path << ": "
-            << (bytes.isEmpty() ? "the picture could not be drawn" : std::strerror(errno)) << '\n';
+    if (bytes.isEmpty()) {
+        err << "quorva-cli chart: the chart could not be drawn\n";
+        return ExitRefused;
+    }
+    const FileWrite written =
+        ReplaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (Refused("chart", written.Written ? "" : UnableToWrite(path, written.Problem), err)) {
         return ExitRefused;
     }
     return 0;

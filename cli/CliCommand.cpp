@@ -24,7 +24,8 @@ const std::vector<CliCommand>& CliCommands() {
          {"set"}, {"summary"}, RunSchedule},
         {"export", "export [FILE.AMT] OUT.WKT [--set KEY=VALUE]...",
          "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
-         "replacing OUT.WKT in one step.",
+         "replacing OUT.WKT in one step. A read-only OUT.WKT, a folder that does not exist and a\n"
+         "link to nothing are refused.",
          {"set"}, {}, RunExport},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration, the interest saved and the new payoff date when AMOUNT is\n"

@@ -21,6 +21,9 @@ inline constexpr const char* AdditionalPaymentCaption = "Additional Payment";
 std::string AdditionalPaymentRefusal(const PanelLoan& loan);
 
 struct AdditionalPaymentEffect {
+    // Why there is no answer (a negative additional amount), or empty; the two texts below are
+    // empty then.
+    std::string Problem;
     double Additional = 0.0;    // the extra amount as read from the field
     int NewDuration = 0;        // payment after which the balance first reaches 0 or below
     double InterestSaved = 0.0; // scheduled interest less the projection's
@@ -34,8 +37,9 @@ struct AdditionalPaymentEffect {
 };
 
 // `additionalText` is the entry field as typed: its first 9 characters are read as a number,
-// and text without one counts as 0. Nothing is refused: an extra amount that does not cover
-// the interest runs the projection to the end of the term and the saving comes out negative.
+// and text without one counts as 0. A negative amount gets no answer, only a message (it
+// would show the interest a smaller payment costs as "saved"); a number too large for a
+// double clears the loan with the first payment, as any amount beyond the balance does.
 AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
                                                     std::string_view additionalText);
 

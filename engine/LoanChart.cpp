@@ -96,6 +96,9 @@ FasterBalances FasterBalancesFor(const LoanChart& chart, std::string_view extraT
         return faster;
     }
     faster.Effect = ShowAdditionalPaymentEffect(chart.Loan, extraText);
+    if (!faster.Effect.Problem.empty()) {
+        return faster;
+    }
     const std::vector<ScheduleRow>& rows = faster.Effect.Projection;
     const PaymentCalendar& calendar = chart.Loan.Calendar;
     faster.Balances.reserve(rows.size());

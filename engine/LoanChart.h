@@ -58,7 +58,9 @@ struct FasterBalances {
     // Why the chart's loan cannot take an extra amount (Larger Payments' answer for Rule-of-78
     // loans); when set, nothing else below is filled.
     std::string Refusal;
-    AdditionalPaymentEffect Effect; // new duration, payoff date, interest saved, their texts
+    // New duration, payoff date, interest saved and their texts; or, in its Problem, why the
+    // amount is refused (a negative one), and then there are no balances.
+    AdditionalPaymentEffect Effect;
     std::vector<BalancePoint> Balances; // the loan date, then each larger payment
 };
 

@@ -67,6 +67,17 @@ constexpr StringEntry Strings[] = {
           "first:\n %s"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
+    // The rest of the loan's rules (engine/LoanRules): the Parameters dialog's fields, the term
+    // Edit Variables refuses on OK, and what only a hand-edited file or --set can hold.
+    {831, "Start year must be between 1900 and 2100 !"},
+    {832, "Balloon payment must be between 0 and 851 !"},
+    {833, "Days until first payment must be between 1 and 59 !"},
+    {834, "The term must have at least one payment: Years and Months cannot both be 0 !"},
+    {835, "Payments per year must be 1, 4, 12 or 24 !"},
+    {836, "The first payment month must be a month from January to December !"},
+    {837, "The year end must be a month from January to December !"},
+    {838, "The loan amount or interest rate is too large to compute !"},
+    {839, "The additional payment amount cannot be negative !"},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},

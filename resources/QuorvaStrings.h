@@ -41,6 +41,15 @@ inline constexpr int ExportFileFilter = 815;
 inline constexpr int RecentFileGone = 816;
 inline constexpr int OnlyFirstFileOpened = 817;
 inline constexpr int FirstPaymentDateRange = 830;
+inline constexpr int StartYearRange = 831;
+inline constexpr int BalloonRange = 832;
+inline constexpr int DaysRange = 833;
+inline constexpr int TermWithoutPayments = 834;
+inline constexpr int NumPayChoice = 835;
+inline constexpr int StartMonthChoice = 836;
+inline constexpr int YearEndChoice = 837;
+inline constexpr int FiguresTooLarge = 838;
+inline constexpr int NegativeAdditionalPayment = 839;
 } // namespace QuorvaText
 
 // The text of string `number`, or nullptr when the table has none.

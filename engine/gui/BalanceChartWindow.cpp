@@ -138,23 +138,32 @@ QWidget* BalanceChartWindow::makeExtraRow() {
     grid->addWidget(m_saved, 1, 3);
     grid->setColumnStretch(4, 1);
 
+    // Why an amount gets no answer takes the answers' place: Larger Payments' refusal of a
+    // Rule-of-78 loan (the field is disabled then) or of a negative amount.
+    m_refusal = new QLabel;
+    m_refusal->setObjectName("473");
+    m_refusal->hide();
+    grid->addWidget(m_refusal, 1, 0, 1, 4);
+    m_answers = {payoffLabel, m_payoff, savedLabel, m_saved};
+
     const std::string refusal = FasterBalancesFor(m_figures, "").Refusal;
     if (!refusal.empty()) {
-        // Larger Payments refuses such a loan; the field says why it cannot be used.
         m_extra->setEnabled(false);
-        m_refusal = new QLabel(Text(refusal));
-        m_refusal->setObjectName("473");
-        m_extra->setToolTip(m_refusal->text());
-        m_extra->setAccessibleDescription(m_refusal->text());
-        for (QWidget* answer : {static_cast<QWidget*>(payoffLabel), static_cast<QWidget*>(m_payoff),
-                                static_cast<QWidget*>(savedLabel), static_cast<QWidget*>(m_saved)}) {
-            answer->hide();
-        }
-        grid->addWidget(m_refusal, 1, 0, 1, 4);
+        m_extra->setToolTip(Text(refusal));
+        m_extra->setAccessibleDescription(Text(refusal));
+        showRefusal(Text(refusal));
         return row;
     }
     connect(m_extra, &QLineEdit::textChanged, this, &BalanceChartWindow::showExtra);
     return row;
+}
+
+void BalanceChartWindow::showRefusal(const QString& text) {
+    for (QWidget* answer : m_answers) {
+        answer->setVisible(text.isEmpty());
+    }
+    m_refusal->setText(text);
+    m_refusal->setVisible(!text.isEmpty());
 }
 
 QWidget* BalanceChartWindow::makeTables() {
@@ -172,12 +181,13 @@ QWidget* BalanceChartWindow::makeTables() {
 }
 
 void BalanceChartWindow::showExtra() {
-    if (m_refusal) {
+    if (!m_extra->isEnabled()) {
         return;
     }
     FasterBalances faster = FasterBalancesFor(m_figures, m_extra->text().toStdString());
+    showRefusal(Text(faster.Effect.Problem));
     m_payoff->setText(Text(faster.Effect.PayoffDateText));
-    m_saved->setText(Money(faster.Effect.InterestSaved));
+    m_saved->setText(faster.Effect.Problem.empty() ? Money(faster.Effect.InterestSaved) : QString());
     m_chart->setFaster(std::move(faster));
     m_mark.reset();
     m_chart->markPoint(std::nullopt);

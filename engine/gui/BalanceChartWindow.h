@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QChartView;
@@ -54,6 +55,7 @@ class BalanceChartWindow final : public QWidget {
     QWidget* makeExtraRow();
     QWidget* makeTables();
     void showExtra();
+    void showRefusal(const QString& text);
     void fillTables();
     void showDetails(const QString& text, std::optional<QPoint> where);
     void stepMark(int key);
@@ -71,6 +73,7 @@ class BalanceChartWindow final : public QWidget {
     QLabel* m_payoff = nullptr;
     QLabel* m_saved = nullptr;
     QLabel* m_refusal = nullptr;
+    std::array<QWidget*, 4> m_answers{};
     QLabel* m_details = nullptr;
     QPushButton* m_tableButton = nullptr;
     bool m_tablesStale = true;

@@ -171,6 +171,10 @@ TEST(LoanChart, RefusesWhatLargerPaymentsRefuses) {
     EXPECT_EQ(faster.Refusal, "Use for simple interest loans only.");
     EXPECT_TRUE(faster.Balances.empty());
 
+    const FasterBalances negative = FasterBalancesFor(LoanChartFor(test::MakeLoan({})), "-5");
+    EXPECT_EQ(negative.Effect.Problem, "The additional payment amount cannot be negative !");
+    EXPECT_TRUE(negative.Balances.empty());
+
     LoanRecord unschedulable = test::MakeLoan({});
     unschedulable.NumPay = 6;
     const LoanChart refused = LoanChartFor(unschedulable);

@@ -167,7 +167,17 @@ void BalanceChartWindowTest::extraAmountAddsTheFasterLine() {
     QTest::keyClick(field, Qt::Key_Backspace);
     QCOMPARE(chart.fasterSeries()->points().size(),
              static_cast<qsizetype>(FasterBalancesFor(f.figures, "10").Balances.size()));
+    // A negative amount gets Larger Payments' message in the answers' place, and no line.
     field->clear();
+    QTest::keyClicks(field, "-5");
+    auto* refusal = Find<QLabel>(window, "473");
+    QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), QString("The additional payment amount cannot be negative !"));
+    QVERIFY(!payoff->isVisible());
+    QVERIFY(!chart.fasterSeries());
+    field->clear();
+    QVERIFY(!refusal->isVisible());
+    QVERIFY(payoff->isVisible());
     QVERIFY(!chart.fasterSeries());
     QCOMPARE(payoff->text(), QString("12/15/2021"));
     QTest::keyClicks(field, "0");
