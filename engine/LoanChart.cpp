@@ -5,6 +5,7 @@
 #include "engine/TextFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace quorvane {
@@ -137,6 +138,10 @@ std::string YearDetails(const YearBar& bar) {
 }
 
 std::string FasterName(const FasterBalances& faster) {
+    // An amount too large to hold (1e999) clears the loan with the first payment.
+    if (!std::isfinite(faster.Effect.Additional)) {
+        return "Balance paying it all with the first payment";
+    }
     return "Balance paying " + ChartMoney(faster.Effect.Additional) + " more";
 }
 

@@ -151,6 +151,8 @@ TEST(LoanChart, TextsOfPointsYearsAndFigures) {
 
     const FasterBalances faster = FasterBalancesFor(chart, "100");
     EXPECT_EQ(FasterName(faster), "Balance paying $ 100.00 more");
+    EXPECT_EQ(FasterName(FasterBalancesFor(chart, "1e999")),
+              "Balance paying it all with the first payment");
     const std::string figures = ChartFiguresText(chart, &faster);
     EXPECT_EQ(figures.substr(0, figures.find("\n1,")),
               chart.Title +
