@@ -34,8 +34,14 @@ constexpr StringEntry Strings[] = {
     {28, "Use the scroll bar to view any part of the amortization"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
+    {35, "Hit Enter key or click ABORT to stop"},
     {37, "Affect Of Additional Payments"},
     {38, "Remaining Balance After Selected Payment"},
+    {39, "\tAmortization Schedule"},
+    {40, "\t\tPrincipal\tInterest\t Balance\tPayment #"},
+    {41, "\tInterest Paid for %d: $ %s"},
+    {42, "\tTotal Interest Paid: $ %s"},
+    {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
     {800, "Interest Type Conflict?"},
@@ -59,6 +65,8 @@ constexpr StringEntry Strings[] = {
     {815, "Export Files(*.WKT)|*.WKT|"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
+    {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
+          "installed face."},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},
@@ -67,6 +75,7 @@ constexpr StringEntry Strings[] = {
     {1250, "Select Printer and Setup"},
     {1300, "Export to a Spreadsheet File"},
     {1350, "Exit Quorvane"},
+    {1400, "Preview the Amortization Schedule as it will print"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},
