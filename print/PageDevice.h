@@ -90,10 +90,15 @@ class PageDevice {
     // and the document has to be aborted.
     virtual int NewFrame() = 0;
 
-    // Ends the document: it goes to the printer as it is.
-    virtual void EndDocument() = 0;
+    // Ends the document: it goes to the printer as it is. False: it could not be handed over
+    // (the print queue went away, the disk is full), and nothing of it is printed.
+    virtual bool EndDocument() = 0;
     // Ends the document so that nothing of it is printed.
     virtual void AbortDocument() = 0;
+
+    // Why StartDocument or EndDocument failed, in words for the user; empty when the device
+    // cannot tell.
+    virtual std::string FailureText() const { return {}; }
 };
 
 } // namespace quorvane

@@ -68,8 +68,7 @@ PrintOutcome PrintPage::End() {
         finished = EjectPage();
     }
     if (finished) {
-        m_device.EndDocument();
-        m_outcome.End = PrintEnd::Ended;
+        m_outcome.End = m_device.EndDocument() ? PrintEnd::Ended : PrintEnd::Lost;
     } else {
         m_device.AbortDocument();
         m_outcome.End = PrintEnd::Aborted;

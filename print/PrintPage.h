@@ -16,6 +16,7 @@ namespace quorvane {
 enum class PrintEnd {
     Ended,   // the whole document went to the printer
     Aborted, // the user aborted, or a page could not be sent: nothing is printed
+    Lost,    // the document was finished but could not be handed to the printer
 };
 
 struct PrintOutcome {

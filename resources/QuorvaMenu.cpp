@@ -6,9 +6,16 @@ namespace quorvane {
 namespace {
 
 constexpr MenuItem FileItems[] = {
-    {CmdOpen, "&Open..."}, {CmdSave, "&Save..."},     {CmdSaveAs, "Save &As..."},
-    {0, nullptr},          {CmdPrint, "&Print"},      {CmdPrintSetup, "Print Set&up..."},
-    {0, nullptr},          {CmdExport, "&Export..."}, {0, nullptr},
+    {CmdOpen, "&Open..."},
+    {CmdSave, "&Save..."},
+    {CmdSaveAs, "Save &As..."},
+    {0, nullptr},
+    {CmdPrint, "&Print"},
+    {CmdPrintPreview, "Print Pre&view..."},
+    {CmdPrintSetup, "Print Set&up..."},
+    {0, nullptr},
+    {CmdExport, "&Export..."},
+    {0, nullptr},
     {CmdExit, "E&xit"},
 };
 constexpr MenuItem EditItems[] = {{CmdEditVariables, "&Variables..."},

@@ -4,9 +4,12 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
-# Build and test dependencies; the desktop programs' come in with qt6-base-dev.
-PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation)
+# Build and test dependencies; the desktop programs' come in with qt6-base-dev. Printing
+# talks to CUPS and asks fontconfig for the printer font.
+PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
+          libbenchmark-dev fonts-liberation libcups2-dev libfontconfig-dev)
+# The printing tests run their own print server with a PDF printer, and read its PDF files.
+TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

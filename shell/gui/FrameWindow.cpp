@@ -121,7 +121,11 @@ QMenu* FrameWindow::popup(int position) const {
 
 void FrameWindow::buildCommands() {
     const auto plugged = [this](int number) {
-        return [this, number] { return m_pluggedHandlers.count(number) != 0; };
+        return [this, number] {
+            const auto rule = m_pluggedRules.find(number);
+            return m_pluggedHandlers.count(number) != 0 &&
+                   (rule == m_pluggedRules.end() || !rule->second || rule->second());
+        };
     };
     const auto runPlugged = [this](int number) {
         return [this, number] { m_pluggedHandlers.at(number)(); };
@@ -144,6 +148,7 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdSave, [this] { m_files.save(this); });
     m_commands.add(CmdSaveAs, [this] { m_files.saveAs(this); });
     m_commands.add(CmdPrint, runPlugged(CmdPrint), plugged(CmdPrint));
+    m_commands.add(CmdPrintPreview, runPlugged(CmdPrintPreview), plugged(CmdPrintPreview));
     m_commands.add(CmdPrintSetup, runPlugged(CmdPrintSetup), plugged(CmdPrintSetup));
     m_commands.add(
         CmdExport, [this] { m_files.exportAs(this); }, [this] { return m_files.canExport(); });
@@ -392,8 +397,10 @@ void FrameWindow::setDialogFactory(int command, ModelessDialogs::Factory factory
     refreshCommandStates();
 }
 
-void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler) {
+void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler,
+                                    CommandTable::Rule enabled) {
     m_pluggedHandlers[command] = std::move(handler);
+    m_pluggedRules[command] = std::move(enabled);
     refreshCommandStates();
 }
 

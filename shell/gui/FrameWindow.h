@@ -51,6 +51,8 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     // Runs command `number` as its menu item would; false when it is unknown or disabled.
     bool runCommand(int number);
     bool isCommandEnabled(int number) const { return m_commands.isEnabled(number); }
+    // Enables each menu item (and so its tool-bar button) as its command's rule says now.
+    void refreshCommandStates();
     QAction* commandAction(int number) const;
     QMenu* popup(int position) const;
 
@@ -75,7 +77,9 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     void setToolBar(QWidget* toolBar);
     void setChildFactory(int command, ChildWindows::Factory factory);
     void setDialogFactory(int command, ModelessDialogs::Factory factory);
-    void setCommandHandler(int command, CommandTable::Handler handler);
+    // A plugged command is enabled while `enabled` says so (always, without a rule).
+    void setCommandHandler(int command, CommandTable::Handler handler,
+                           CommandTable::Rule enabled = {});
 
     FileCommands& fileCommands() { return m_files; }
     ChildWindows& children() { return *m_children; }
@@ -90,7 +94,6 @@ class FrameWindow final : public QMainWindow, public FrameHost {
   private:
     void buildMenus();
     void buildCommands();
-    void refreshCommandStates();
     void fillWindowList(QMenu* windowMenu);
     void toggleToolBar();
     void toggleStatusBar();
@@ -111,6 +114,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     std::map<int, QAction*> m_actions;
     std::map<int, ChildWindows::Factory> m_childFactories;
     std::map<int, CommandTable::Handler> m_pluggedHandlers;
+    std::map<int, CommandTable::Rule> m_pluggedRules;
     QList<QMenu*> m_popups;
     QList<QAction*> m_windowListActions;
     QPointer<HelpViewer> m_help;

@@ -7,6 +7,7 @@
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
@@ -60,6 +61,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallPrinting(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
 

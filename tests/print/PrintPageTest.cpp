@@ -142,6 +142,13 @@ TEST(PrintPage, AFailedPageOrAnAbortEndsThePrintoutAtOnce) {
         EXPECT_EQ(job.Device.End, DocumentEnd::Ended);
         EXPECT_EQ(job.Outcome.Pages, 1);
     }
+    {
+        SCOPED_TRACE("a document the printer cannot take is reported lost");
+        Job job;
+        job.Device.FailEnd = true;
+        job.Print();
+        EXPECT_EQ(job.Outcome.End, PrintEnd::Lost);
+    }
 }
 
 TEST(PrintPage, AFaceThatIsNotInstalledIsNamedWithItsStandIn) {

@@ -71,8 +71,9 @@ int RecordingPageDevice::NewFrame() {
     return Frames == FailFrame ? -1 : 0;
 }
 
-void RecordingPageDevice::EndDocument() {
-    End = DocumentEnd::Ended;
+bool RecordingPageDevice::EndDocument() {
+    End = FailEnd ? DocumentEnd::Lost : DocumentEnd::Ended;
+    return !FailEnd;
 }
 
 void RecordingPageDevice::AbortDocument() {

@@ -34,7 +34,7 @@ struct RecordedPage {
     std::vector<FontChoice> Fonts; // every font selected while the page was current
 };
 
-enum class DocumentEnd { Open, Ended, Aborted, NeverStarted };
+enum class DocumentEnd { Open, Ended, Aborted, NeverStarted, Lost };
 
 class RecordingPageDevice final : public PageDevice {
   public:
@@ -46,7 +46,8 @@ class RecordingPageDevice final : public PageDevice {
 
     // What the device does when asked.
     bool RefuseDocument = false;
-    int FailFrame = 0; // NewFrame number n (from 1) returns -1; 0: none fails
+    int FailFrame = 0;    // NewFrame number n (from 1) returns -1; 0: none fails
+    bool FailEnd = false; // EndDocument cannot hand the document over
     std::function<void(int frame)> OnNewFrame;
     // A face the device "does not have": it draws with "Fallback Sans" instead.
     std::string MissingFace;
@@ -59,7 +60,7 @@ class RecordingPageDevice final : public PageDevice {
     void TextLine(int y, std::string_view text, std::span<const int> tabStops) override;
     void Rectangle(int left, int top, int right, int bottom, const Brush& brush) override;
     int NewFrame() override;
-    void EndDocument() override;
+    bool EndDocument() override;
     void AbortDocument() override;
 
     // What was recorded. Pages holds every page begun (the page after the last NewFrame is

@@ -91,8 +91,8 @@ void FrameWindowTest::menuHasTheTableShape() {
     Fixture f;
     const QStringList titles = {"&File", "&Edit", "&View", "&Accessories", "&Window", "&Help"};
     const QList<QStringList> items = {
-        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Set&up...", "", "&Export...",
-         "", "E&xit"},
+        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Pre&view...", "Print Set&up...",
+         "", "&Export...", "", "E&xit"},
         {"&Variables...", "&Parameters..."},
         {"Payment &Table", "&Mortgage Table", "&Schedule", "&PC Status...", "", "Tool &Bar",
          "Status Ba&r"},
@@ -130,7 +130,7 @@ void FrameWindowTest::menuHasTheTableShape() {
 
 void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
     Fixture f;
-    for (int number : {1200, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
+    for (int number : {1200, 1400, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }
