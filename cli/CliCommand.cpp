@@ -3,6 +3,7 @@
 #include "cli/BalanceCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExtraCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/SolveCommand.h"
@@ -25,6 +26,12 @@ const std::vector<CliCommand>& CliCommands() {
          "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
          "replacing OUT.WKT in one step.",
          {"set"}, {}, RunExport},
+        {"print", "print [FILE.AMT] --pdf OUT.pdf | --printer NAME [--set KEY=VALUE]...",
+         "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"
+         "settings (orientation, paper size, paper source, copies) and printer font: into the\n"
+         "PDF file OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME,\n"
+         "whose job name (NAME-number) is then printed. Needs no graphical session.",
+         {"set", "pdf", "printer"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
          "as the Additional Payments dialog shows them (simple-interest loans only).",
