@@ -52,14 +52,19 @@ PrintPreviewWindow::PrintPreviewWindow(std::unique_ptr<QPrinter> printer, Printo
                              look->standardIcon(QStyle::SP_DialogOkButton)));
     bar->addAction(addAction("Close", QStringLiteral("&Close"), QKeySequence()));
 
-    connect(action("First"), &QAction::triggered, m_preview,
-            [this] { m_preview->setCurrentPage(1); });
-    connect(action("Previous"), &QAction::triggered, m_preview,
-            [this] { m_preview->setCurrentPage(m_preview->currentPage() - 1); });
-    connect(action("Next"), &QAction::triggered, m_preview,
-            [this] { m_preview->setCurrentPage(m_preview->currentPage() + 1); });
-    connect(action("Last"), &QAction::triggered, m_preview,
-            [this] { m_preview->setCurrentPage(m_preview->pageCount()); });
+    const auto goTo = [this](auto page) {
+        return [this, page] {
+            m_preview->setCurrentPage(page());
+            showPageNumber();
+        };
+    };
+    connect(action("First"), &QAction::triggered, this, goTo([] { return 1; }));
+    connect(action("Previous"), &QAction::triggered, this,
+            goTo([this] { return m_preview->currentPage() - 1; }));
+    connect(action("Next"), &QAction::triggered, this,
+            goTo([this] { return m_preview->currentPage() + 1; }));
+    connect(action("Last"), &QAction::triggered, this,
+            goTo([this] { return m_preview->pageCount(); }));
     connect(action("ZoomIn"), &QAction::triggered, m_preview,
             [this] { m_preview->zoomIn(ZoomStep); });
     connect(action("ZoomOut"), &QAction::triggered, m_preview,

@@ -1,6 +1,36 @@
 #include "tests/print/RecordingPageDevice.h"
 
 namespace quorvane::test {
+namespace {
+
+class BorrowedDevice final : public PageDevice {
+  public:
+    explicit BorrowedDevice(PageDevice& device) : m_device(device) {}
+    bool StartDocument(const std::string& name) override { return m_device.StartDocument(name); }
+    int DotsPerInchX() const override { return m_device.DotsPerInchX(); }
+    int DotsPerInchY() const override { return m_device.DotsPerInchY(); }
+    int PageHeight() const override { return m_device.PageHeight(); }
+    FontMetrics SelectFont(const FontChoice& font) override { return m_device.SelectFont(font); }
+    void TextLine(int y, std::string_view text, std::span<const int> tabStops) override {
+        m_device.TextLine(y, text, tabStops);
+    }
+    void Rectangle(int left, int top, int right, int bottom, const Brush& brush) override {
+        m_device.Rectangle(left, top, right, bottom, brush);
+    }
+    int NewFrame() override { return m_device.NewFrame(); }
+    bool EndDocument() override { return m_device.EndDocument(); }
+    void AbortDocument() override { m_device.AbortDocument(); }
+    std::string FailureText() const override { return m_device.FailureText(); }
+
+  private:
+    PageDevice& m_device;
+};
+
+} // namespace
+
+std::unique_ptr<PageDevice> Borrow(RecordingPageDevice& device) {
+    return std::make_unique<BorrowedDevice>(device);
+}
 
 FontMetrics RecordingPageDevice::MetricsFor(int characterHeight) {
     FontMetrics metrics;

@@ -7,6 +7,7 @@
 #include "print/TabbedText.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class RecordingPageDevice final : public PageDevice {
     std::function<void(int frame)> OnNewFrame;
     // A face the device "does not have": it draws with "Fallback Sans" instead.
     std::string MissingFace;
+    // What FailureText says.
+    std::string Failure;
 
     bool StartDocument(const std::string& name) override;
     int DotsPerInchX() const override { return m_dpi; }
@@ -62,6 +65,7 @@ class RecordingPageDevice final : public PageDevice {
     int NewFrame() override;
     bool EndDocument() override;
     void AbortDocument() override;
+    std::string FailureText() const override { return Failure; }
 
     // What was recorded. Pages holds every page begun (the page after the last NewFrame is
     // begun only when something is drawn on it).
@@ -81,5 +85,9 @@ class RecordingPageDevice final : public PageDevice {
     FontMetrics m_metrics;
     bool m_pageBegun = false;
 };
+
+// A device that passes every call on to `device`, for code that owns the device it draws on
+// while the test keeps the record.
+std::unique_ptr<PageDevice> Borrow(RecordingPageDevice& device);
 
 } // namespace quorvane::test

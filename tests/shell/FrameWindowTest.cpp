@@ -91,8 +91,8 @@ void FrameWindowTest::menuHasTheTableShape() {
     Fixture f;
     const QStringList titles = {"&File", "&Edit", "&View", "&Accessories", "&Window", "&Help"};
     const QList<QStringList> items = {
-        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Pre&view...", "Print Set&up...",
-         "", "&Export...", "", "E&xit"},
+        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Pre&view...",
+         "Print Set&up...", "", "&Export...", "", "E&xit"},
         {"&Variables...", "&Parameters..."},
         {"Payment &Table", "&Mortgage Table", "&Schedule", "&PC Status...", "", "Tool &Bar",
          "Status Ba&r"},
