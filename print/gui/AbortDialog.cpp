@@ -26,6 +26,9 @@ AbortDialog::AbortDialog(const QString& jobTitle, QWidget* owner)
     setObjectName("AbortDlg");
     setWindowTitle(QStringLiteral("PRINT"));
     setModal(false);
+    // A caption and a close button, nothing to minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     // The three lines in their frame (101), the divider (102), and Abort (3) below.
     auto* frame = new QFrame(this);

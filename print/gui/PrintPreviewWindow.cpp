@@ -49,7 +49,7 @@ PrintPreviewWindow::PrintPreviewWindow(std::unique_ptr<QPrinter> printer, Printo
     bar->addAction(addAction("FitPage", QStringLiteral("Fit P&age"), QKeySequence()));
     bar->addSeparator();
     bar->addAction(addAction("Print", QStringLiteral("P&rint..."), QKeySequence::Print,
-                             look->standardIcon(QStyle::SP_DialogOkButton)));
+                             QIcon::fromTheme(QStringLiteral("document-print"))));
     bar->addAction(addAction("Close", QStringLiteral("&Close"), QKeySequence()));
 
     const auto goTo = [this](auto page) {
