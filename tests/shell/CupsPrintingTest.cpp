@@ -3,13 +3,8 @@
 // program and quorva-cli print --printer both make a job whose PDF holds the same text as the
 // printout written straight to a PDF file; Abort, and closing the program mid-job, leave a
 // cancelled job and no PDF behind; no second job starts while one runs.
-#include "engine/LoanRecord.h"
 #include "print/gui/AbortDialog.h"
-#include "print/gui/PrintJobs.h"
-#include "resources/QuorvaCommands.h"
-#include "shell/gui/FrameWindow.h"
-#include "shell/gui/PrintCommands.h"
-#include "tests/shell/TestSupport.h"
+#include "tests/shell/PrintingProgram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,31 +142,6 @@ QStringList DirectPrintoutText(const QTemporaryDir& folder) {
     return PdfText(path);
 }
 
-struct Program {
-    Program() {
-        frame = std::make_unique<FrameWindow>(loan);
-        jobs = &InstallPrinting(*frame, loan);
-        frame->resize(900, 700);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-    }
-    // Runs `during` each time the event loop turns while the job runs.
-    void printWhile(const std::function<void()>& during) {
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [this, &during] {
-            if (jobs->jobRunning()) {
-                during();
-            }
-        });
-        watcher.start(0);
-        frame->runCommand(CmdPrint);
-    }
-    PrivateConfig config;
-    LoanRecord loan;
-    std::unique_ptr<FrameWindow> frame;
-    PrintJobs* jobs = nullptr;
-};
-
 } // namespace
 
 class CupsPrintingTest final : public QObject {
@@ -214,7 +184,7 @@ void CupsPrintingTest::cliPrintsOnTheQueue() {
 }
 
 void CupsPrintingTest::filePrintSendsTheJob() {
-    Program program;
+    PrintingProgram program;
     QCOMPARE(program.jobs->nextQueue(), m_queue);
     const int before = NewestJob(m_queue).Id;
     bool looked = false;
@@ -243,7 +213,7 @@ void CupsPrintingTest::filePrintSendsTheJob() {
 }
 
 void CupsPrintingTest::abortLeavesNoFinishedJob() {
-    Program program;
+    PrintingProgram program;
     const int before = NewestJob(m_queue).Id;
     program.printWhile([&] {
         if (AbortDialog* dialog = program.jobs->abortDialog(); dialog && dialog->isVisible()) {
@@ -258,7 +228,7 @@ void CupsPrintingTest::abortLeavesNoFinishedJob() {
 }
 
 void CupsPrintingTest::closingDuringAJobEndsItFirst() {
-    Program program;
+    PrintingProgram program;
     const int before = NewestJob(m_queue).Id;
     bool closed = false;
     program.printWhile([&] {

@@ -1,41 +1,15 @@
 // File > Print and File > Print Preview in the frame, with no print server to reach (the test
 // points CUPS_SERVER at a socket that does not exist): Print says there is no printer and does
 // nothing else; the preview still shows the pages, on the loan's paper.
-#include "shell/gui/PrintCommands.h"
-#include "engine/LoanRecord.h"
-#include "print/gui/PrintJobs.h"
 #include "print/gui/PrintPreviewWindow.h"
-#include "resources/QuorvaCommands.h"
-#include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
-#include "tests/shell/TestSupport.h"
+#include "tests/shell/PrintingProgram.h"
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QTest>
-
-#include <memory>
 
 using namespace quorvane;
 using namespace quorvane::test;
-
-namespace {
-
-struct Fixture {
-    Fixture() {
-        frame = std::make_unique<FrameWindow>(loan);
-        jobs = &InstallPrinting(*frame, loan);
-        frame->resize(900, 700);
-        frame->show();
-        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-    }
-    PrivateConfig config;
-    LoanRecord loan;
-    std::unique_ptr<FrameWindow> frame;
-    PrintJobs* jobs = nullptr;
-};
-
-} // namespace
 
 class PrintCommandsTest final : public QObject {
     Q_OBJECT
@@ -46,7 +20,7 @@ class PrintCommandsTest final : public QObject {
 };
 
 void PrintCommandsTest::withoutAPrinterPrintSaysSoAndNothingElse() {
-    Fixture f;
+    PrintingProgram f;
     QVERIFY(f.frame->isCommandEnabled(CmdPrint));
     QVERIFY(f.frame->isCommandEnabled(CmdPrintPreview));
     const QString status = f.frame->statusLine()->text();
@@ -64,7 +38,7 @@ void PrintCommandsTest::withoutAPrinterPrintSaysSoAndNothingElse() {
 }
 
 void PrintCommandsTest::previewShowsThePagesAndCanPrint() {
-    Fixture f;
+    PrintingProgram f;
     int pages = 0;
     QString title;
     // Looks at the preview once it is up, then presses its Print button.
@@ -84,7 +58,7 @@ void PrintCommandsTest::previewShowsThePagesAndCanPrint() {
 }
 
 void PrintCommandsTest::aLoanThatCannotBeScheduledIsNotPrinted() {
-    Fixture f;
+    PrintingProgram f;
     f.loan.NumPay = 5;
     BoxAnswerer boxes({QMessageBox::Ok});
     QVERIFY(f.frame->runCommand(CmdPrint));
