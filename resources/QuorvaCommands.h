@@ -13,7 +13,7 @@ enum QuorvaCommand : int {
     CmdExport = 1300,
     CmdExit = 1350,
     // Shows the printout as it will print; the menu item follows Print.
-    CmdPrintPreview = 1400,
+    CmdPrintPreview = 1450,
     CmdEditVariables = 2050,
     CmdParameters = 2100,
     CmdPaymentTable = 3050,

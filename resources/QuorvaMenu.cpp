@@ -5,18 +5,20 @@
 namespace quorvane {
 namespace {
 
+// The shortcuts are those of every desktop program; each runs its item's command, and does
+// nothing while the item is disabled.
 constexpr MenuItem FileItems[] = {
-    {CmdOpen, "&Open..."},
-    {CmdSave, "&Save..."},
-    {CmdSaveAs, "Save &As..."},
+    {CmdOpen, "&Open...", "Ctrl+O"},
+    {CmdSave, "&Save...", "Ctrl+S"},
+    {CmdSaveAs, "Save &As...", "Ctrl+Shift+S"},
     {0, nullptr},
-    {CmdPrint, "&Print"},
+    {CmdPrint, "&Print", "Ctrl+P"},
     {CmdPrintPreview, "Print Pre&view..."},
     {CmdPrintSetup, "Print Set&up..."},
     {0, nullptr},
-    {CmdExport, "&Export..."},
+    {CmdExport, "&Export...", "Ctrl+E"},
     {0, nullptr},
-    {CmdExit, "E&xit"},
+    {CmdExit, "E&xit", "Ctrl+Q"},
 };
 constexpr MenuItem EditItems[] = {{CmdEditVariables, "&Variables..."},
                                   {CmdParameters, "&Parameters..."}};

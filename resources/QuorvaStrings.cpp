@@ -31,7 +31,9 @@ constexpr StringEntry Strings[] = {
     {23, "Select a file from the list of files"},
     {24, "Enter a file name to save the file"},
     {25, "Select year, frequency, balloon payment and months"},
+    {27, "Information on the program and QVS"},
     {28, "Use the scroll bar to view any part of the amortization"},
+    {29, "Information displayed may not be accurate for clones"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
     {35, "Hit Enter key or click ABORT to stop"},
@@ -63,8 +65,24 @@ constexpr StringEntry Strings[] = {
     {813, "Can not print mortgage table"},
     {814, "Data Files(*.AMT)|*.AMT|"},
     {815, "Export Files(*.WKT)|*.WKT|"},
+    // A recent-files entry whose file has gone, and a command line naming several loans.
+    {816, "Unable to Read\n %s\n\nThe file is no longer there; it is taken off the list of "
+          "recent files."},
+    {817, "Quorvane works on one loan at a time: of the %d files named, it opens only the "
+          "first:\n %s"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
+    // The rest of the loan's rules (engine/LoanRules): the Parameters dialog's fields, the term
+    // Edit Variables refuses on OK, and what only a hand-edited file or --set can hold.
+    {831, "Start year must be between 1900 and 2100 !"},
+    {832, "Balloon payment must be between 0 and 851 !"},
+    {833, "Days until first payment must be between 1 and 59 !"},
+    {834, "The term must have at least one payment: Years and Months cannot both be 0 !"},
+    {835, "Payments per year must be 1, 4, 12 or 24 !"},
+    {836, "The first payment month must be a month from January to December !"},
+    {837, "The year end must be a month from January to December !"},
+    {838, "The loan amount or interest rate is too large to compute !"},
+    {839, "The additional payment amount cannot be negative !"},
     {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
           "installed face."},
     // Status texts of the menu commands: each has the number of its command.
@@ -75,7 +93,9 @@ constexpr StringEntry Strings[] = {
     {1250, "Select Printer and Setup"},
     {1300, "Export to a Spreadsheet File"},
     {1350, "Exit Quorvane"},
-    {1400, "Preview the Amortization Schedule as it will print"},
+    // The recent-files entries at the end of the File popup share one text.
+    {1400, "Open a Recently Used Parameter File"},
+    {1450, "Preview the Amortization Schedule as it will print"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},

@@ -14,7 +14,9 @@ inline constexpr int StatusBlank = 22;
 inline constexpr int StatusOpen = 23;
 inline constexpr int StatusSaveAs = 24;
 inline constexpr int StatusParameters = 25;
+inline constexpr int StatusAbout = 27;
 inline constexpr int StatusSchedule = 28;
+inline constexpr int StatusPcStatus = 29;
 inline constexpr int StatusExport = 31;
 inline constexpr int StatusCalculator = 33;
 // Shown while a print job runs.
@@ -36,6 +38,8 @@ inline constexpr int YearsRange = 804;
 inline constexpr int MonthsRange = 805;
 inline constexpr int AmountRange = 806;
 inline constexpr int RateRange = 807;
+// The program's version, as About shows it.
+inline constexpr int VersionText = 808;
 inline constexpr int SettingsFileName = 809;
 inline constexpr int ProductName = 810;
 // A print job has no printer to print on.
@@ -44,7 +48,18 @@ inline constexpr int CannotPrintPaymentTable = 812;
 inline constexpr int CannotPrintMortgageTable = 813;
 inline constexpr int ParameterFileFilter = 814;
 inline constexpr int ExportFileFilter = 815;
+inline constexpr int RecentFileGone = 816;
+inline constexpr int OnlyFirstFileOpened = 817;
 inline constexpr int FirstPaymentDateRange = 830;
+inline constexpr int StartYearRange = 831;
+inline constexpr int BalloonRange = 832;
+inline constexpr int DaysRange = 833;
+inline constexpr int TermWithoutPayments = 834;
+inline constexpr int NumPayChoice = 835;
+inline constexpr int StartMonthChoice = 836;
+inline constexpr int YearEndChoice = 837;
+inline constexpr int FiguresTooLarge = 838;
+inline constexpr int NegativeAdditionalPayment = 839;
 // The loan's printer font is not installed (two %s: that face, the one printed instead).
 inline constexpr int PrinterFontMissing = 850;
 } // namespace QuorvaText

@@ -8,8 +8,16 @@ BUILD="$ROOT/build"
 # talks to CUPS and asks fontconfig for the printer font.
 PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
           libbenchmark-dev fonts-liberation libcups2-dev libfontconfig-dev)
-# The printing tests run their own print server with a PDF printer, and read its PDF files.
-TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
+# Making the Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, and CPack
+# picks the programs out with file.
+PACKAGE_TOOLS=(dpkg-dev file)
+# Only the tests use these: the desktop's own checkers for the menu entries, the AppStream
+# metainfo and the loan file type (xdg-mime reads the MIME database through mimetype), and man
+# with col to render the manual pages; a print server with a PDF printer, and poppler's tools
+# to read the PDFs it makes.
+TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+               libfile-mimeinfo-perl man-db bsdextrautils
+               cups printer-driver-cups-pdf poppler-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

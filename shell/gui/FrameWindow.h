@@ -95,6 +95,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     void buildMenus();
     void buildCommands();
     void fillWindowList(QMenu* windowMenu);
+    void fillRecentFiles(QMenu* fileMenu);
     void toggleToolBar();
     void toggleStatusBar();
     void openMortgageTable();
@@ -117,6 +118,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     std::map<int, CommandTable::Rule> m_pluggedRules;
     QList<QMenu*> m_popups;
     QList<QAction*> m_windowListActions;
+    QList<QAction*> m_recentFileActions;
     QPointer<HelpViewer> m_help;
     bool m_statusLineShown = true;
     bool m_endSessionAgreed = false;

@@ -151,7 +151,8 @@ TEST_F(ExportFile, FailuresAreReportedAndWriteNothing) {
     EXPECT_EQ(ExportSchedule(loan, path.string()), "Payments per year must be 1, 4, 12 or 24 !");
     loan.NumPay = 12;
     loan.Years = 0;
-    EXPECT_EQ(ExportSchedule(loan, path.string()), "The term must have at least one payment !");
+    EXPECT_EQ(ExportSchedule(loan, path.string()),
+              "The term must have at least one payment: Years and Months cannot both be 0 !");
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder),
                             std::filesystem::directory_iterator()),

@@ -134,11 +134,15 @@ void ScheduleWindowsTest::statusTextsAndHelp() {
 void ScheduleWindowsTest::loanThatCannotBeScheduledOpensNothing() {
     Fixture f;
     f.loan.NumPay = 7; // only a hand-edited file holds this
-    BoxAnswerer answerer({QMessageBox::Ok});
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
     QVERIFY(!f.open());
     QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
     QVERIFY(f.titles().isEmpty());
     f.loan.NumPay = 12;
+    f.loan.Pday = 300; // what the Parameters dialog refuses names its field here too
+    QVERIFY(!f.open());
+    QCOMPARE(answerer.Texts.last(), QString("Days until first payment must be between 1 and 59 !"));
+    f.loan.Pday = 30;
     QVERIFY(f.open());
     QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
 }

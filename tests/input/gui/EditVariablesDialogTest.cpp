@@ -53,6 +53,9 @@ struct Fixture {
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         field->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
     }
@@ -182,9 +185,20 @@ void EditVariablesDialogTest::fieldChecksAtTheRangeEdges_data() {
     QTest::newRow("years negative") << "422"
                                     << "-1"
                                     << "Years must be between 0 and 35 !";
-    QTest::newRow("years letters read as 0") << "422"
-                                             << "ab"
-                                             << "";
+    QTest::newRow("years letters") << "422"
+                                   << "abc"
+                                   << "Years must be between 0 and 35 !";
+    QTest::newRow("years not whole") << "422"
+                                     << "3.5"
+                                     << "Years must be between 0 and 35 !";
+    QTest::newRow("years blank") << "422"
+                                 << ""
+                                 << "Years must be between 0 and 35 !";
+    QTest::newRow("months letters") << "423"
+                                    << "x"
+                                    << "Months must be between 0 and 11 !";
+    QTest::newRow("amount read only in part") << "420"
+                                              << "1500,00" << amount;
     QTest::newRow("months highest") << "423"
                                     << "11"
                                     << "";
@@ -310,6 +324,14 @@ void EditVariablesDialogTest::okRefusesWhatTheChecksReject_data() {
     QTest::newRow("months 12") << "423"
                                << "12"
                                << "Months must be between 0 and 11 !";
+    QTest::newRow("years abc") << "422"
+                               << "abc"
+                               << "Years must be between 0 and 35 !";
+    // With Months at 0 the term has no payment: refused at Years, where the user fixes it.
+    QTest::newRow("years 0, months 0") << "422"
+                                       << "0"
+                                       << "The term must have at least one payment: Years "
+                                          "and Months cannot both be 0 !";
 }
 
 void EditVariablesDialogTest::okRefusesWhatTheChecksReject() {
