@@ -2,7 +2,8 @@
 // (tests/print/cups-fixture.sh) with a PDF printer as its default queue. File > Print in the
 // program and quorva-cli print --printer both make a job whose PDF holds the same text as the
 // printout written straight to a PDF file; Abort, and closing the program mid-job, leave a
-// cancelled job and no PDF behind; no second job starts while one runs.
+// cancelled job and no PDF behind; no second job starts while one runs; a queue that takes no
+// jobs refuses the document.
 #include "print/gui/AbortDialog.h"
 #include "tests/shell/PrintingProgram.h"
 
@@ -152,6 +153,7 @@ class CupsPrintingTest final : public QObject {
     void filePrintSendsTheJob();
     void abortLeavesNoFinishedJob();
     void closingDuringAJobEndsItFirst();
+    void aQueueThatTakesNoJobsRefusesTheDocument();
 
   private:
     QString m_queue;
@@ -244,6 +246,22 @@ void CupsPrintingTest::closingDuringAJobEndsItFirst() {
     const QueueJob job = NewestJob(m_queue);
     QVERIFY(job.Id > before);
     QCOMPARE(FinalState(m_queue, job.Id), IPP_JSTATE_CANCELED);
+}
+
+void CupsPrintingTest::aQueueThatTakesNoJobsRefusesTheDocument() {
+    QCOMPARE(QProcess::execute("cupsreject", {m_queue}), 0);
+    PrintingProgram program;
+    const int before = NewestJob(m_queue).Id;
+    {
+        BoxAnswerer boxes({QMessageBox::Ok});
+        program.frame->runCommand(CmdPrint);
+        QCOMPARE(boxes.Texts, QStringList{"Unable to start print job"});
+        QCOMPARE(boxes.Captions, QStringList{"PRINT"});
+    }
+    QCOMPARE(QProcess::execute("cupsaccept", {m_queue}), 0);
+    QCOMPARE(NewestJob(m_queue).Id, before);
+    QVERIFY(program.frame->isEnabled());
+    QVERIFY(!program.jobs->jobRunning());
 }
 
 int main(int argc, char** argv) {
