@@ -30,7 +30,8 @@ const std::vector<CliCommand>& CliCommands() {
          "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"
          "settings (orientation, paper size, paper source, copies) and printer font: into the\n"
          "PDF file OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME,\n"
-         "whose job name (NAME-number) is then printed. Needs no graphical session.",
+         "whose job name (NAME-number) is then printed. The first payment date (Datesw=1) is\n"
+         "30 days from today, as the desktop program starts with. Needs no graphical session.",
          {"set", "pdf", "printer"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
