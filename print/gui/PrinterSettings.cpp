@@ -2,6 +2,10 @@
 
 #include "engine/LoanRecord.h"
 
+#include <algorithm>
+#include <iterator>
+#include <type_traits>
+
 namespace quorvane {
 namespace {
 
@@ -41,13 +45,17 @@ constexpr SourceRow Sources[] = {
 
 constexpr int MaxCopies = 9999;
 
-const SourceRow* SourceRowFor(int code) {
-    for (const SourceRow& row : Sources) {
-        if (row.Code == code) {
-            return &row;
-        }
+// The `Out` column of the first row whose `In` column holds `value`, if any.
+template <auto In, auto Out, class Row, std::size_t N, class Value>
+auto Lookup(const Row (&rows)[N], const Value& value)
+    -> std::optional<std::decay_t<decltype(rows[0].*Out)>> {
+    const auto row = std::find_if(std::begin(rows), std::end(rows), [&value](const Row& candidate) {
+        return candidate.*In == value;
+    });
+    if (row == std::end(rows)) {
+        return std::nullopt;
     }
-    return nullptr;
+    return (*row).*Out;
 }
 
 } // namespace
@@ -65,21 +73,11 @@ void PrinterSettings::storeIn(LoanRecord& loan) const {
 }
 
 std::optional<QPageLayout::Orientation> OrientationForCode(int code) {
-    for (const OrientationRow& row : Orientations) {
-        if (row.Code == code) {
-            return row.Orientation;
-        }
-    }
-    return std::nullopt;
+    return Lookup<&OrientationRow::Code, &OrientationRow::Orientation>(Orientations, code);
 }
 
 std::optional<int> CodeForOrientation(QPageLayout::Orientation orientation) {
-    for (const OrientationRow& row : Orientations) {
-        if (row.Orientation == orientation) {
-            return row.Code;
-        }
-    }
-    return std::nullopt;
+    return Lookup<&OrientationRow::Orientation, &OrientationRow::Code>(Orientations, orientation);
 }
 
 // The paper sizes are the Windows paper numbers, which Qt knows for every size it has.
@@ -100,27 +98,19 @@ std::optional<int> CodeForPageSize(const QPageSize& size) {
 }
 
 std::optional<QPrinter::PaperSource> PaperSourceForCode(int code) {
-    if (const SourceRow* row = SourceRowFor(code)) {
-        return row->Source;
-    }
-    return std::nullopt;
+    return Lookup<&SourceRow::Code, &SourceRow::Source>(Sources, code);
 }
 
 std::optional<int> CodeForPaperSource(QPrinter::PaperSource source) {
-    for (const SourceRow& row : Sources) {
-        if (row.Source == source) {
-            return row.Code;
-        }
-    }
-    return std::nullopt;
+    return Lookup<&SourceRow::Source, &SourceRow::Code>(Sources, source);
 }
 
 std::optional<QByteArray> InputSlotForCode(int code) {
-    const SourceRow* row = SourceRowFor(code);
-    if (!row || !row->InputSlot) {
+    const auto slot = Lookup<&SourceRow::Code, &SourceRow::InputSlot>(Sources, code);
+    if (!slot || !*slot) {
         return std::nullopt;
     }
-    return QByteArray(row->InputSlot);
+    return QByteArray(*slot);
 }
 
 std::optional<int> CopiesForCode(int code) {
