@@ -24,7 +24,8 @@ const std::vector<CliCommand>& CliCommands() {
          {"set"}, {"summary"}, RunSchedule},
         {"export", "export [FILE.AMT] OUT.WKT [--set KEY=VALUE]...",
          "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
-         "replacing OUT.WKT in one step.",
+         "replacing OUT.WKT in one step. A read-only OUT.WKT, a folder that does not exist and a\n"
+         "link to nothing are refused.",
          {"set"}, {}, RunExport},
         {"print", "print [FILE.AMT] --pdf OUT.pdf | --printer NAME [--set KEY=VALUE]...",
          "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"

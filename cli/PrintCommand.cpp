@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CommandSupport.h"
 #include "engine/DayNumber.h"
+#include "engine/FileReplace.h"
 #include "input/LoanEntry.h"
 #include "print/PrintRequest.h"
 #include "print/Printout.h"
@@ -115,8 +116,12 @@ int RunPrint(const CommandLine& line, std::ostream& out, std::ostream& err) {
             << "\" is not installed: printed in \"" << outcome.SubstituteFace << "\"\n";
     }
     if (outcome.End != PrintEnd::Ended) {
-        err << "quorva-cli print: Unable to send the print job to the printer: "
-            << device->FailureText() << '\n';
+        // Worded as the export words a file it cannot write, or as the print job does.
+        err << "quorva-cli print: "
+            << (destination->Queue.isEmpty()
+                    ? UnableToWrite(destination->PdfPath.toStdString(), device->FailureText())
+                    : "Unable to send the print job to the printer: " + device->FailureText())
+            << '\n';
         return ExitRefused;
     }
     if (const auto* job = dynamic_cast<const CupsDocumentSink*>(device->sink())) {

@@ -4,9 +4,6 @@
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
-
 namespace quorvane {
 
 PdfFileSink::PdfFileSink(QString path)
@@ -33,9 +30,11 @@ bool PdfFileSink::close() {
     }
     const QByteArray bytes = rendered.readAll();
     m_file.close();
-    if (!ReplaceFile(QFile::encodeName(m_path).toStdString(),
-                     std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+    const FileWrite write =
+        ReplaceFile(QFile::encodeName(m_path).toStdString(),
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!write.Written) {
+        m_error = QString::fromStdString(write.Problem);
         return false;
     }
     return true;

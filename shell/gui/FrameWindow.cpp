@@ -1,6 +1,7 @@
 #include "shell/gui/FrameWindow.h"
 
 #include "engine/LoanRecord.h"
+#include "engine/ParameterFile.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
@@ -43,6 +44,13 @@ std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> choos
 
 QString Text(int number) {
     return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
+
+// The loan as a save would write it.
+std::string LoanKeys(const LoanRecord& loan) {
+    ProfileFile keys;
+    WriteParameters(loan, keys);
+    return keys.Text();
 }
 
 bool IsRecentFileEntry(int command) {
@@ -472,13 +480,21 @@ void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler,
 }
 
 bool FrameWindow::queryEndSession() {
-    m_endSessionAgreed = m_files.querySaveChanges(this);
-    return m_endSessionAgreed;
+    m_sessionAnswered.reset();
+    const bool agreed = m_files.querySaveChanges(this);
+    if (agreed && m_loan.Modified) {
+        m_sessionAnswered = LoanKeys(m_loan);
+    }
+    return agreed;
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
-    // A session end has already had its answer; asking twice would offer Save As twice.
-    if (!m_endSessionAgreed && !m_files.querySaveChanges(this)) {
+    // A session end has already had its answer for this very loan; asking twice would offer
+    // Save As twice. Any change since then is asked about.
+    const bool answered =
+        m_sessionAnswered && m_loan.Modified && *m_sessionAnswered == LoanKeys(m_loan);
+    m_sessionAnswered.reset();
+    if (!answered && !m_files.querySaveChanges(this)) {
         event->ignore();
         return;
     }

@@ -17,6 +17,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMdiArea;
 class QMenu;
@@ -71,6 +73,8 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     HelpViewer* helpViewer() const;
 
     // The desktop session is ending: asks about unsaved changes; false keeps the session up.
+    // The answer covers the loan as it stands: the close that ends the session asks nothing
+    // more, but once the loan changes again (the logout was cancelled) a close asks again.
     bool queryEndSession();
 
     // Where the other parts plug in.
@@ -121,7 +125,9 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     QList<QAction*> m_recentFileActions;
     QPointer<HelpViewer> m_help;
     bool m_statusLineShown = true;
-    bool m_endSessionAgreed = false;
+    // The loan's keys as they stood when the session's question was answered with unsaved
+    // changes kept; nothing when no answer covers them.
+    std::optional<std::string> m_sessionAnswered;
 };
 
 } // namespace quorvane

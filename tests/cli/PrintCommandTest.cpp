@@ -112,8 +112,8 @@ TEST_F(PrintCommand, RefusalsLeaveNoFile) {
 
     const CliResult unwritable = RunCli(folder, {"print", "--pdf", "missing/x.pdf"});
     EXPECT_EQ(unwritable.ExitCode, 1);
-    EXPECT_EQ(unwritable.Err.rfind("quorva-cli print: Unable to send the print job", 0), 0u)
-        << unwritable.Err;
+    EXPECT_EQ(unwritable.Err, "quorva-cli print: Unable to Write\n missing/x.pdf\n\nThe folder "
+                              "missing does not exist\n");
 
     const CliResult noQueue =
         RunCli(folder, {"print", "--printer", "NoSuchQueue", "--set", "Years=1"});

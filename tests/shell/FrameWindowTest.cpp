@@ -85,6 +85,7 @@ class FrameWindowTest final : public QObject {
     void closingAsksAboutChanges();
     void openAsksAboutChangesFirst();
     void endOfSessionAsksOnce();
+    void anAnsweredSessionDoesNotCoverLaterEdits();
     void shortcutsRunTheMenuCommands();
     void recentFilesEndTheFileMenu();
 };
@@ -633,6 +634,27 @@ void FrameWindowTest::endOfSessionAsksOnce() {
     }
 }
 
+// The session manager asked, the user answered, and the logout did not happen (another program
+// stopped it, or it was only a save request): the answer must not cover later edits.
+void FrameWindowTest::anAnsweredSessionDoesNotCoverLaterEdits() {
+    for (const bool changedBefore : {true, false}) {
+        Fixture f;
+        f.loan.Modified = changedBefore;
+        {
+            BoxAnswerer no({QMessageBox::No});
+            QVERIFY(f.frame->queryEndSession());
+            QCOMPARE(no.Texts.size(), changedBefore ? 1 : 0);
+        }
+        f.loan.Years = 20;
+        f.loan.Modified = true;
+        BoxAnswerer cancel({QMessageBox::Cancel});
+        QVERIFY(!f.frame->close());
+        QCOMPARE(cancel.Texts.size(), 1);
+        QVERIFY(f.frame->isVisible());
+        f.loan.Modified = false;
+    }
+}
+
 void FrameWindowTest::shortcutsRunTheMenuCommands() {
     Fixture f;
     const QList<QPair<int, QString>> keys = {{1050, "Ctrl+O"},       {1100, "Ctrl+S"},
@@ -687,6 +709,7 @@ void FrameWindowTest::recentFilesEndTheFileMenu() {
         QFile file(f.config.path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Quorvane]\r\nYears=5\r\n");
+        file.close(); // written out before it is opened
         paths << file.fileName();
         f.chooser->Answers << file.fileName();
         f.frame->runCommand(1050);
