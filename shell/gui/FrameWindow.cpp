@@ -97,12 +97,14 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     setCentralWidget(m_client);
 
     // Near the top left corner, three quarters of the screen in size; the window manager may
-    // place it elsewhere.
+    // place it elsewhere. move() places the outer frame, title bar included, so the title bar
+    // stays on the screen (setGeometry would place the inner area there instead).
     QSize size(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         size = screen->availableSize() * 3 / 4;
     }
-    setGeometry(5, 5, size.width(), size.height());
+    resize(size);
+    move(5, 5);
 
     buildCommands();
     buildMenus();
