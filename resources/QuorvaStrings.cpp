@@ -36,8 +36,14 @@ constexpr StringEntry Strings[] = {
     {29, "Information displayed may not be accurate for clones"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
+    {35, "Hit Enter key or click ABORT to stop"},
     {37, "Affect Of Additional Payments"},
     {38, "Remaining Balance After Selected Payment"},
+    {39, "\tAmortization Schedule"},
+    {40, "\t\tPrincipal\tInterest\t Balance\tPayment #"},
+    {41, "\tInterest Paid for %d: $ %s"},
+    {42, "\tTotal Interest Paid: $ %s"},
+    {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
     {46, "Point at the chart for figures; type an extra amount to see a faster payoff"},
@@ -78,6 +84,8 @@ constexpr StringEntry Strings[] = {
     {837, "The year end must be a month from January to December !"},
     {838, "The loan amount or interest rate is too large to compute !"},
     {839, "The additional payment amount cannot be negative !"},
+    {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
+          "installed face."},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},
@@ -88,6 +96,7 @@ constexpr StringEntry Strings[] = {
     {1350, "Exit Quorvane"},
     // The recent-files entries at the end of the File popup share one text.
     {1400, "Open a Recently Used Parameter File"},
+    {1450, "Preview the Amortization Schedule as it will print"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},

@@ -98,12 +98,14 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     setCentralWidget(m_client);
 
     // Near the top left corner, three quarters of the screen in size; the window manager may
-    // place it elsewhere.
+    // place it elsewhere. move() places the outer frame, title bar included, so the title bar
+    // stays on the screen (setGeometry would place the inner area there instead).
     QSize size(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         size = screen->availableSize() * 3 / 4;
     }
-    setGeometry(5, 5, size.width(), size.height());
+    resize(size);
+    move(5, 5);
 
     buildCommands();
     buildMenus();
@@ -163,7 +165,11 @@ QMenu* FrameWindow::popup(int position) const {
 
 void FrameWindow::buildCommands() {
     const auto plugged = [this](int number) {
-        return [this, number] { return m_pluggedHandlers.count(number) != 0; };
+        return [this, number] {
+            const auto rule = m_pluggedRules.find(number);
+            return m_pluggedHandlers.count(number) != 0 &&
+                   (rule == m_pluggedRules.end() || !rule->second || rule->second());
+        };
     };
     const auto runPlugged = [this](int number) {
         return [this, number] { m_pluggedHandlers.at(number)(); };
@@ -186,6 +192,7 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdSave, [this] { m_files.save(this); });
     m_commands.add(CmdSaveAs, [this] { m_files.saveAs(this); });
     m_commands.add(CmdPrint, runPlugged(CmdPrint), plugged(CmdPrint));
+    m_commands.add(CmdPrintPreview, runPlugged(CmdPrintPreview), plugged(CmdPrintPreview));
     m_commands.add(CmdPrintSetup, runPlugged(CmdPrintSetup), plugged(CmdPrintSetup));
     m_commands.add(
         CmdExport, [this] { m_files.exportAs(this); }, [this] { return m_files.canExport(); });
@@ -475,8 +482,10 @@ void FrameWindow::setDialogFactory(int command, ModelessDialogs::Factory factory
     refreshCommandStates();
 }
 
-void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler) {
+void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler,
+                                    CommandTable::Rule enabled) {
     m_pluggedHandlers[command] = std::move(handler);
+    m_pluggedRules[command] = std::move(enabled);
     refreshCommandStates();
 }
 

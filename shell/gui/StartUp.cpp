@@ -10,6 +10,7 @@
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/InfoDialogs.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
@@ -103,6 +104,7 @@ int RunQuorva(int argc, char** argv) {
     InstallScheduleWindows(frame, loan);
     InstallChartWindows(frame, loan);
     InstallInfoDialogs(frame, loan);
+    InstallPrinting(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
     OpenStartUpFiles(frame, line.Files);
