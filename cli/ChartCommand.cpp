@@ -44,6 +44,8 @@ int RunChart(const CommandLine& line, std::ostream&, std::ostream& err) {
     if (!LoadScheduleLoan("chart", *arguments, line, loan, err)) {
         return ExitRefused;
     }
+    // The payments fall on the day of the month of the first payment date.
+    TakeFirstPaymentDateOfToday(loan);
     const LoanChart figures = LoanChartFor(loan);
     if (Refused("chart", figures.Problem, err)) {
         return ExitRefused;

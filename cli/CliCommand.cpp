@@ -38,8 +38,8 @@ const std::vector<CliCommand>& CliCommands() {
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration, the interest saved and the new payoff date when AMOUNT is\n"
          "added to every payment, as the Additional Payments dialog shows them (simple-interest\n"
-         "loans only). Files hold no first payment date, so payments fall on the first of\n"
-         "their months.",
+         "loans only). The payments fall on the day of the month of the first payment date,\n"
+         "which files do not hold: as the desktop program starts with, 30 days from today.",
          {"set"}, {}, RunExtra},
         {"balance", "balance [FILE.AMT] N [--set KEY=VALUE]...",
          "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
@@ -49,7 +49,8 @@ const std::vector<CliCommand>& CliCommands() {
          "Draw the balance chart of the Balance Chart window, without a display: the balance\n"
          "after each payment and each year's principal and interest, and with --extra the\n"
          "balance when AMOUNT is added to every payment. Writes a 960 x 600 SVG, whose\n"
-         "description lists every figure, or PNG, replacing the file in one step.",
+         "description lists every figure, or PNG, replacing the file in one step. The payment\n"
+         "dates take their day from the first payment date, 30 days from today, as in extra.",
          {"set", "extra", "svg", "png"}, {}, RunChart},
         {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
          "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"

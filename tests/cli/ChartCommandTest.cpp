@@ -43,10 +43,12 @@ TEST(ChartCommand, SvgHoldsTheSeries) {
               std::string::npos);
     // Its description lists every figure: the balances by date, then the years.
     EXPECT_NE(svg.find("<desc>$ 100,000.00 at 10.25 %: 360 payments of $ 896.11\n\n"
-                       "Payment,Date,Balance,Interest to date\n0,12/02/1991,100000.00,0.00\n"
-                       "1,01/01/1992,99958.06,854.17\n"),
+                       "Payment,Date,Balance,Interest to date\n0," +
+                       CliPaymentDate(1992, 1, 0) + ",100000.00,0.00\n1," +
+                       CliPaymentDate(1992, 1, 1) + ",99958.06,854.17\n"),
               std::string::npos);
-    EXPECT_NE(svg.find("\n360,12/01/2021,0.00,222591.05\n\nYear,"), std::string::npos);
+    EXPECT_NE(svg.find("\n360," + CliPaymentDate(1992, 1, 360) + ",0.00,222591.05\n\nYear,"),
+              std::string::npos);
     EXPECT_NE(svg.find("\n2021,349,360,10171.57,573.20\n</desc>"), std::string::npos);
     // And it draws them: 361 points of balance, no second line.
     EXPECT_EQ(SegmentsStroked(svg, BalanceStroke), 360);
@@ -62,8 +64,9 @@ TEST(ChartCommand, ExtraAmountAddsTheFasterLine) {
     EXPECT_EQ(SegmentsStroked(svg, BalanceStroke), 360);
     EXPECT_EQ(SegmentsStroked(svg, FasterStroke), 230);
     EXPECT_NE(svg.find(",Balance paying more,Interest to date paying more\n"), std::string::npos);
-    EXPECT_NE(svg.find("\n230,02/01/2011,70184.10,"), std::string::npos);
-    EXPECT_NE(svg.find(",0.00,128194.58\n231,03/01/2011,"), std::string::npos);
+    EXPECT_NE(svg.find("\n230," + CliPaymentDate(1992, 1, 230) + ",70184.10,"), std::string::npos);
+    EXPECT_NE(svg.find(",0.00,128194.58\n231," + CliPaymentDate(1992, 1, 231) + ","),
+              std::string::npos);
 
     const CliResult png = RunCli(folder, {"chart", "--extra=100", "--png", "extra.png"});
     ASSERT_EQ(png.ExitCode, 0) << png.Err;
