@@ -1,8 +1,10 @@
 #include "cli/CliCommand.h"
 
 #include "cli/BalanceCommand.h"
+#include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExtraCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/SolveCommand.h"
@@ -23,16 +25,33 @@ const std::vector<CliCommand>& CliCommands() {
          {"set"}, {"summary"}, RunSchedule},
         {"export", "export [FILE.AMT] OUT.WKT [--set KEY=VALUE]...",
          "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
-         "replacing OUT.WKT in one step.",
+         "replacing OUT.WKT in one step. A read-only OUT.WKT, a folder that does not exist and a\n"
+         "link to nothing are refused.",
          {"set"}, {}, RunExport},
+        {"print", "print [FILE.AMT] --pdf OUT.pdf | --printer NAME [--set KEY=VALUE]...",
+         "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"
+         "settings (orientation, paper size, paper source, copies) and printer font: into the\n"
+         "PDF file OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME,\n"
+         "whose job name (NAME-number) is then printed. The first payment date (Datesw=1) is\n"
+         "30 days from today, as the desktop program starts with. Needs no graphical session.",
+         {"set", "pdf", "printer"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
-         "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
-         "as the Additional Payments dialog shows them (simple-interest loans only).",
+         "Print the new duration, the interest saved and the new payoff date when AMOUNT is\n"
+         "added to every payment, as the Additional Payments dialog shows them (simple-interest\n"
+         "loans only). The payments fall on the day of the month of the first payment date,\n"
+         "which files do not hold: as the desktop program starts with, 30 days from today.",
          {"set"}, {}, RunExtra},
         {"balance", "balance [FILE.AMT] N [--set KEY=VALUE]...",
          "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
          "the loan amount, and a number past the last payment the balance the last one left.",
          {"set"}, {}, RunBalance},
+        {"chart", "chart [FILE.AMT] [--extra AMOUNT] (--svg OUT.svg | --png OUT.png) [--set ...]",
+         "Draw the balance chart of the Balance Chart window, without a display: the balance\n"
+         "after each payment and each year's principal and interest, and with --extra the\n"
+         "balance when AMOUNT is added to every payment. Writes a 960 x 600 SVG, whose\n"
+         "description lists every figure, or PNG, replacing the file in one step. The payment\n"
+         "dates take their day from the first payment date, 30 days from today, as in extra.",
+         {"set", "extra", "svg", "png"}, {}, RunChart},
         {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
          "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"
          "rate and term (years and months) that is blank, omitted or 0 is found from the other\n"

@@ -5,8 +5,6 @@
 #include "engine/ProfileFile.h"
 #include "engine/ProfileLocation.h"
 
-#include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace quorvane::cli {
@@ -81,14 +79,20 @@ std::string LoadLoan(const std::string& file, const std::vector<std::string>& se
     ProfileFile profile;
     if (!file.empty()) {
         loan.CurrentFileName = CommandLinePath(file);
+        std::string problem;
         if (profile.Load(loan.CurrentFileName) != ProfileFile::LoadStatus::Loaded) {
-            return "cannot read " + file + ": " + std::strerror(errno);
+            problem = profile.LoadProblem();
+        } else {
+            problem = LoanFileProblem(profile, loan.SectionName);
+        }
+        if (!problem.empty()) {
+            return "cannot read " + file + ": " + problem;
         }
     } else {
         loan.CurrentFileName = loan.SettingsFileName;
         const std::string path = ResolveProfilePath(loan.SettingsFileName);
         if (profile.Load(path) == ProfileFile::LoadStatus::Unreadable) {
-            return "cannot read the settings file " + path + ": " + std::strerror(errno);
+            return "cannot read the settings file " + path + ": " + profile.LoadProblem();
         }
     }
     for (const std::string& setting : settings) {

@@ -12,6 +12,8 @@ enum QuorvaCommand : int {
     CmdPrintSetup = 1250,
     CmdExport = 1300,
     CmdExit = 1350,
+    // Shows the printout as it will print; the menu item follows Print.
+    CmdPrintPreview = 1450,
     CmdEditVariables = 2050,
     CmdParameters = 2100,
     CmdPaymentTable = 3050,
@@ -20,6 +22,7 @@ enum QuorvaCommand : int {
     CmdPcStatus = 3200,
     CmdToolBar = 3250,
     CmdStatusBar = 3300,
+    CmdBalanceChart = 3350,
     CmdCalculator = 4050,
     CmdCompanion = 4100,
     CmdHelpOnHelpIndex = 5000,

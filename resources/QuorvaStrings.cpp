@@ -36,10 +36,17 @@ constexpr StringEntry Strings[] = {
     {29, "Information displayed may not be accurate for clones"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
+    {35, "Hit Enter key or click ABORT to stop"},
     {37, "Affect Of Additional Payments"},
     {38, "Remaining Balance After Selected Payment"},
+    {39, "\tAmortization Schedule"},
+    {40, "\t\tPrincipal\tInterest\t Balance\tPayment #"},
+    {41, "\tInterest Paid for %d: $ %s"},
+    {42, "\tTotal Interest Paid: $ %s"},
+    {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
+    {46, "Point at the chart for figures; type an extra amount to see a faster payoff"},
     {800, "Interest Type Conflict?"},
     {801, "The combination of loan duration(years) and interest type suggests you may have a "
           "conflict. Review HELP in the Edit Variables Dialog to make sure you have matched the "
@@ -77,6 +84,8 @@ constexpr StringEntry Strings[] = {
     {837, "The year end must be a month from January to December !"},
     {838, "The loan amount or interest rate is too large to compute !"},
     {839, "The additional payment amount cannot be negative !"},
+    {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
+          "installed face."},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},
@@ -87,6 +96,7 @@ constexpr StringEntry Strings[] = {
     {1350, "Exit Quorvane"},
     // The recent-files entries at the end of the File popup share one text.
     {1400, "Open a Recently Used Parameter File"},
+    {1450, "Preview the Amortization Schedule as it will print"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},
@@ -95,6 +105,7 @@ constexpr StringEntry Strings[] = {
     {3200, "Display System Status Dialog"},
     {3250, "Display or Close Tool Bar"},
     {3300, "Display or Close Status Bar"},
+    {3350, "Display Balance and Yearly Payments Chart Window"},
     {4050, "Run the Desktop Calculator"},
     {4100, "Run Quorvling\u00a9 Calculator"},
     {5050, "How to Use the Help Viewer"},

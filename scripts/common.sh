@@ -7,17 +7,23 @@ BUILD="$ROOT/build"
 # and the fuzz targets (cmake/CompilerChecks.cmake).
 SANITIZE_BUILD="$ROOT/build-sanitize"
 
-# Build and test dependencies; the desktop programs' come in with qt6-base-dev.
-PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation)
+# Build and test dependencies; the desktop programs' come in with qt6-base-dev. Printing
+# talks to CUPS and asks fontconfig for the printer font. The balance chart draws with Qt
+# Charts, whose CMake files need Qt's OpenGL ones (Debian's qt6-charts-dev does not bring them
+# in).
+PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
+          libqt6opengl6-dev libgtest-dev libbenchmark-dev fonts-liberation libcups2-dev
+          libfontconfig-dev)
 # Making the Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, and CPack
 # picks the programs out with file.
 PACKAGE_TOOLS=(dpkg-dev file)
 # Only the tests use these: the desktop's own checkers for the menu entries, the AppStream
 # metainfo and the loan file type (xdg-mime reads the MIME database through mimetype), and man
-# with col to render the manual pages.
+# with col to render the manual pages; a print server with a PDF printer, and poppler's tools
+# to read the PDFs it makes.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-               libfile-mimeinfo-perl man-db bsdextrautils)
+               libfile-mimeinfo-perl man-db bsdextrautils
+               cups printer-driver-cups-pdf poppler-utils)
 # The sanitizer build and the fuzzers: clang, and its run-time libraries (the sanitizers',
 # LeakSanitizer's and libFuzzer's).
 SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)

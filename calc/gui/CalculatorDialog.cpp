@@ -28,7 +28,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int HelpTopic = 22000;
 constexpr int MaxYears = 40;
 constexpr int MaxMonths = 11;
 
@@ -170,6 +169,7 @@ QWidget* CalculatorDialog::buildFields() {
         cell->setSpacing(1);
         cell->addWidget(r.edit);
         if (r.spin) {
+            r.spin->pairWith(*r.edit);
             r.spin->setFixedHeight(r.edit->sizeHint().height());
             cell->addWidget(r.spin);
         }

@@ -91,6 +91,8 @@ EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, FrameHost& frame)
     m_monthsSpin->setPosition(loan.Months);
     m_yearsSpin->setAccessibleName(tr("Number of Years"));
     m_monthsSpin->setAccessibleName(tr("Months"));
+    m_yearsSpin->pairWith(*m_years);
+    m_monthsSpin->pairWith(*m_months);
     connect(m_yearsSpin, &SpinButton::positionChanged, this,
             [this](int position) { m_years->setText(QString::number(position)); });
     connect(m_monthsSpin, &SpinButton::positionChanged, this,

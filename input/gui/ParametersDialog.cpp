@@ -138,6 +138,7 @@ QLineEdit* ParametersDialog::addSpinField(const char* fieldId, const char* spinI
     spin->setObjectName(spinId);
     spin->setRange(low, high);
     spin->setPosition(position);
+    spin->pairWith(*field);
     if (fieldId != std::string_view("467")) {
         connect(spin, &SpinButton::positionChanged, field,
                 [field](int value) { field->setText(QString::number(value)); });

@@ -1,6 +1,8 @@
 #include "shell/gui/ScheduleWindows.h"
 
+#include "engine/LoanChart.h"
 #include "engine/SchedulePanel.h"
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaStrings.h"
@@ -13,8 +15,34 @@
 namespace quorvane {
 namespace {
 
-bool IsSchedule(const QMdiSubWindow* window) {
-    return window && qobject_cast<const ScheduleWindow*>(window->widget());
+template <class Window> bool Holds(const QMdiSubWindow* window) {
+    return window && qobject_cast<const Window*>(window->widget());
+}
+
+// A window of this kind that becomes active shows its status text; when it gives way to
+// another window, or to none, the line is cleared. The frame's own destructor ends this
+// connection before the windows go.
+template <class Window> void FollowStatus(FrameWindow& frame, int statusText) {
+    QObject::connect(
+        frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
+        [&frame, statusText, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
+            if (Holds<Window>(window)) {
+                frame.showStatusText(statusText);
+            } else if (Holds<Window>(previous)) {
+                frame.showStatusText(QuorvaText::StatusBlank);
+            }
+            previous = window;
+        });
+}
+
+// Says why the loan cannot be shown in a window titled `caption`, when it cannot.
+bool Refused(FrameWindow& frame, const std::string& problem, const char* caption) {
+    if (problem.empty()) {
+        return false;
+    }
+    MessageBox::Show(&frame, QString::fromStdString(problem), QString::fromUtf8(caption),
+                     MbIconStop);
+    return true;
 }
 
 } // namespace
@@ -22,26 +50,23 @@ bool IsSchedule(const QMdiSubWindow* window) {
 void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     frame.setChildFactory(CmdSchedule, [&frame, &loan]() -> QWidget* {
         const SchedulePanelContent content = FillSchedulePanel(loan);
-        if (!content.Problem.empty()) {
-            MessageBox::Show(&frame, QString::fromStdString(content.Problem),
-                             QStringLiteral("Amortization Schedule"), MbIconStop);
+        if (Refused(frame, content.Problem, "Amortization Schedule")) {
             return nullptr;
         }
         return new ScheduleWindow(content, frame);
     });
+    FollowStatus<ScheduleWindow>(frame, QuorvaText::StatusSchedule);
+}
 
-    // A schedule window that becomes active shows its status text; when it gives way to
-    // another window, or to none, the line is cleared. The frame's own destructor ends this
-    // connection before the windows go.
-    QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
-                     [&frame, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
-                         if (IsSchedule(window)) {
-                             frame.showStatusText(QuorvaText::StatusSchedule);
-                         } else if (IsSchedule(previous)) {
-                             frame.showStatusText(QuorvaText::StatusBlank);
-                         }
-                         previous = window;
-                     });
+void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
+    frame.setChildFactory(CmdBalanceChart, [&frame, &loan]() -> QWidget* {
+        const LoanChart chart = LoanChartFor(loan);
+        if (Refused(frame, chart.Problem, "Balance Chart")) {
+            return nullptr;
+        }
+        return new BalanceChartWindow(chart, frame);
+    });
+    FollowStatus<BalanceChartWindow>(frame, QuorvaText::StatusChart);
 }
 
 } // namespace quorvane

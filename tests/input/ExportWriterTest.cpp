@@ -143,8 +143,11 @@ TEST_F(ExportFile, ReplacesAnOldFileWithTheExport) {
 TEST_F(ExportFile, FailuresAreReportedAndWriteNothing) {
     LoanRecord loan;
     const std::string nowhere = (m_folder / "missing" / "loan.wkt").string();
-    EXPECT_EQ(ExportSchedule(loan, nowhere), "Unable to Write\n " + nowhere);
-    EXPECT_EQ(ExportSchedule(loan, m_folder.string()), "Unable to Write\n " + m_folder.string());
+    EXPECT_EQ(ExportSchedule(loan, nowhere), "Unable to Write\n " + nowhere + "\n\nThe folder " +
+                                                 (m_folder / "missing").string() +
+                                                 " does not exist");
+    EXPECT_EQ(ExportSchedule(loan, m_folder.string()),
+              "Unable to Write\n " + m_folder.string() + "\n\nIs a directory");
 
     const auto path = m_folder / "refused.wkt";
     loan.NumPay = 7;

@@ -75,6 +75,7 @@ class CalculatorDialogTest final : public QObject {
     void fieldsAreCheckedWhenLeft();
     void figureChecksTheFieldsFirst();
     void clearEmptiesTheFields();
+    void tabSkipsTheSpinsAndUpDownInTheFieldStepThem();
     void positionIsKeptAcrossRuns();
     void positionThatCannotBeKeptIsReported();
     void helpAndAboutShowTheirTexts();
@@ -277,6 +278,23 @@ void CalculatorDialogTest::clearEmptiesTheFields() {
     QCOMPARE(c.spin(408)->position(), 0);
     QCOMPARE(c.spin(409)->position(), 0);
     QTRY_COMPARE(QApplication::focusWidget(), c.field(402));
+}
+
+// Each value is one stop of the Tab order, where the focus shows; its spin is worked from it.
+void CalculatorDialogTest::tabSkipsTheSpinsAndUpDownInTheFieldStepThem() {
+    Calculator c;
+    c.field(404)->setFocus();
+    QTRY_VERIFY(c.field(404)->hasFocus());
+    QTest::keyClick(c.field(404), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(405));
+    QTest::keyClick(c.field(405), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(407));
+    QTest::keyClick(c.field(404), Qt::Key_Up);
+    QTest::keyClick(c.field(404), Qt::Key_Up);
+    QCOMPARE(c.text(404), QString("2"));
+    QTest::keyClick(c.field(405), Qt::Key_Down); // held at 0
+    QCOMPARE(c.text(405), QString("0"));
+    QCOMPARE(c.spin(408)->position(), 2);
 }
 
 void CalculatorDialogTest::positionIsKeptAcrossRuns() {

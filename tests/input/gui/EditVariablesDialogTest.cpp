@@ -85,6 +85,7 @@ class EditVariablesDialogTest final : public QObject {
     void fieldChecksAtTheRangeEdges();
     void oneMistakeBringsOneBox();
     void spinsFollowAndFillTheirFields();
+    void tabSkipsTheSpinsAndUpDownInTheFieldStepThem();
     void okWritesEveryFieldAndSetsModified();
     void okRefusesWhatTheChecksReject_data();
     void okRefusesWhatTheChecksReject();
@@ -266,6 +267,30 @@ void EditVariablesDialogTest::spinsFollowAndFillTheirFields() {
     QCOMPARE(months->position(), 11);
     QTRY_COMPARE(QApplication::focusWidget(), f.control("423"));
     QCOMPARE(f.control("423")->text(), QString("14"));
+}
+
+// Each value is one stop of the Tab order, where the focus shows; its spin is worked from it.
+void EditVariablesDialogTest::tabSkipsTheSpinsAndUpDownInTheFieldStepThem() {
+    Fixture f;
+    QLineEdit* years = f.control("422");
+    QLineEdit* months = f.control("423");
+    years->setFocus();
+    QTRY_VERIFY(years->hasFocus());
+    QTest::keyClick(years, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), months);
+    QTest::keyClick(months, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.control("424"));
+
+    QTest::keyClick(months, Qt::Key_Up);
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(months->text(), QString("2"));
+    QTest::keyClick(months, Qt::Key_Down);
+    QCOMPARE(months->text(), QString("1"));
+    years->selectAll();
+    QTest::keyClicks(years, "12");
+    QTest::keyClick(years, Qt::Key_Up); // from the number typed
+    QCOMPARE(years->text(), QString("13"));
+    QCOMPARE(f.control<SpinButton>("447")->position(), 13);
 }
 
 void EditVariablesDialogTest::okWritesEveryFieldAndSetsModified() {
