@@ -3,7 +3,6 @@
 #include "engine/LoanRules.h"
 #include "resources/QuorvaStrings.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quorvane {
@@ -14,32 +13,16 @@ bool IsKnownNumPay(int numPay) {
     return numPay == 1 || numPay == 4 || numPay == 12 || numPay == 24;
 }
 
-// A payment falling due after the loan has been paid off: nothing is owed, so nothing is paid and
-// no interest accrues, and the row keeps what the paying one left (0, or the little it
-// overpaid). Charging on would give negative interest and principal on an overpaid balance.
-bool PaidOffBefore(LoanRecord& loan, int j) {
-    if (loan.Schedule[j - 1].Balance > 0.0) {
-        return false;
-    }
-    loan.Schedule[j] = {loan.Schedule[j - 1].Balance, 0.0};
-    return true;
-}
-
 // Moves interest toward the early payments by the sum of the digits, keeping the payment and
-// the total interest of the simple-interest pass. Each share is rounded up to the cent, which
-// over a long term hands out more than the total before the last payment; no payment is given
-// more than is left, so none carries negative interest.
+// the total interest of the simple-interest pass.
 void ReallocateRuleOf78(LoanRecord& loan) {
     const int n = loan.PaymentCount;
     const double total = loan.TotalInterest;
     const double digits = static_cast<double>(n) * (n + 1) / 2;
     double remaining = total;
     for (int j = 1; j <= n; ++j) {
-        if (PaidOffBefore(loan, j)) {
-            continue;
-        }
-        const double share = RoundUpCents(static_cast<double>(n - (j - 1)) / digits * total);
-        const double interest = j < n ? std::min(share, remaining) : remaining;
+        const double interest =
+            j < n ? RoundUpCents(static_cast<double>(n - (j - 1)) / digits * total) : remaining;
         loan.Schedule[j].Interest = interest;
         loan.Schedule[j].Balance = loan.Schedule[j - 1].Balance - (loan.Payment - interest);
         remaining -= interest;
@@ -87,9 +70,6 @@ void BuildSchedule(LoanRecord& loan) {
     loan.Schedule[0].Balance = loan.Principal;
     loan.TotalInterest = 0.0;
     for (int j = 1; j <= n; ++j) {
-        if (PaidOffBefore(loan, j)) {
-            continue;
-        }
         const double f = j == 1 ? loan.OddDaysFactor : 0.0;
         const double interest =
             RoundUpCents((1 + f) * loan.PeriodicRate * loan.Schedule[j - 1].Balance);
@@ -99,12 +79,6 @@ void BuildSchedule(LoanRecord& loan) {
     }
     if (loan.IsRuleOf78() && n > 0) {
         ReallocateRuleOf78(loan);
-    }
-    // The payment and every interest amount are rounded up, so the term's last payment can
-    // leave a little (over a long term at a high rate, a lot) unpaid; it pays what is left, and
-    // the loan ends at 0 rather than owing money after its last payment.
-    if (n > 0 && loan.Schedule[static_cast<std::size_t>(n)].Balance > 0.0) {
-        loan.Schedule[static_cast<std::size_t>(n)].Balance = 0.0;
     }
 }
 

@@ -37,25 +37,14 @@ RowForm RowFormOf(const LoanRecord& loan, int k) {
     if (k == loan.Balloon) {
         return RowForm::Balloon;
     }
-    const double principal = loan.Payment - loan.Schedule[static_cast<std::size_t>(k)].Interest;
-    const double before = loan.Schedule[static_cast<std::size_t>(k) - 1].Balance;
-    // The term's last payment also pays what rounding left beyond its principal.
-    const bool last = k == loan.PaymentCount;
-    return principal > before || (last && principal < before) ? RowForm::Closing
-                                                              : RowForm::Ordinary;
+    const ScheduleRow& row = loan.Schedule[static_cast<std::size_t>(k)];
+    const ScheduleRow& before = loan.Schedule[static_cast<std::size_t>(k) - 1];
+    return loan.Payment - row.Interest > before.Balance ? RowForm::Closing : RowForm::Ordinary;
 }
 
 int LastListedPayment(const LoanRecord& loan) {
-    const int end = loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount ? loan.Balloon
-                                                                          : loan.PaymentCount;
-    // A loan paid off sooner ends with the payment that paid it.
-    const int rows = static_cast<int>(loan.Schedule.size()) - 1;
-    for (int k = 1; k < end && k <= rows; ++k) {
-        if (loan.Schedule[static_cast<std::size_t>(k)].Balance <= 0.0) {
-            return k;
-        }
-    }
-    return end;
+    return loan.Balloon >= 1 && loan.Balloon <= loan.PaymentCount ? loan.Balloon
+                                                                  : loan.PaymentCount;
 }
 
 } // namespace quorvane

@@ -32,8 +32,7 @@ std::string CheckScheduleFigures(const LoanRecord& computed);
 
 enum class RowForm {
     Ordinary, // principal, interest and the balance after the payment
-    Closing,  // the payment that clears the loan: the balance before it is paid, 0 remains (it
-              // would overpay, or it is the term's last and pays what rounding left)
+    Closing,  // the payment would overpay what is left: the balance before it is paid, 0 remains
     Balloon,  // the whole balance falls due with this payment, which ends the schedule
 };
 
@@ -41,8 +40,8 @@ enum class RowForm {
 // a payment that exactly clears the balance is still an ordinary row.
 RowForm RowFormOf(const LoanRecord& loan, int k);
 
-// The payment that ends the listing: the first that pays the loan off, the balloon payment when
-// it falls within the term, or the term's last payment.
+// The payment that ends the listing: the balloon payment when it falls within the term,
+// otherwise the last payment.
 int LastListedPayment(const LoanRecord& loan);
 
 } // namespace quorvane

@@ -17,7 +17,7 @@ TEST(ScheduleCommand, PrintsTheBoxTextWithItsLineEnds) {
                           " March          \t 165.81\t\t   6.74\t\t 507.47\r\n"
                           " April          \t 167.47\t\t   5.08\t\t 340.00\r\n"
                           " May            \t 169.15\t\t   3.40\t\t 170.85\r\n"
-                          " June           \t 170.85\t\t   1.71\t\t   0.00\r\n"
+                          " June           \t 170.84\t\t   1.71\t\t   0.01\r\n"
                           "\r\n\t\t       Interest paid for 1992: $   35.31\r\n\r\n"
                           "\r\n\t\t       Total Interest Paid: $   35.31\n");
 }

@@ -81,54 +81,6 @@ TEST(PaymentEngine, RuleOf78SharesAddUpToTheTotal) {
     }
 }
 
-// Rounding each share up hands out a little more than its share; over 366 payments that came to
-// more than the last share, which went negative (-1.57; found by the schedule fuzzer).
-TEST(PaymentEngine, RuleOf78NeverGivesAPaymentNegativeInterest) {
-    LoanRecord loan = test::MakeLoan({.Amount = 25000.00, .Rate = 7.5, .NumPay = 24, .Years = 15,
-                                      .Months = 6, .Intsw = SwitchNo, .Pday = 15});
-    ComputeLoanSchedule(loan);
-    double sum = 0;
-    for (int j = 1; j <= loan.PaymentCount; ++j) {
-        EXPECT_GE(loan.Schedule[j].Interest, 0.0) << "payment " << j;
-        sum += loan.Schedule[j].Interest;
-    }
-    EXPECT_NEAR(sum, loan.TotalInterest, 1e-6);
-}
-
-// With every amount rounded up, 1,000.00 at 20 % over 851 half-months is paid off early; the
-// payments after that used to charge negative interest on the overpaid balance.
-TEST(PaymentEngine, APaidOffLoanTakesNoFurtherPayments) {
-    LoanRecord loan = test::MakeLoan(
-        {.Amount = 1000.00, .Rate = 20, .NumPay = 24, .Years = 35, .Months = 11});
-    ComputeLoanSchedule(loan);
-    int paid = 1;
-    while (loan.Schedule[paid].Balance > 0) {
-        ++paid;
-    }
-    ASSERT_LT(paid, loan.PaymentCount);
-    const double left = loan.Schedule[paid].Balance;
-    EXPECT_GT(left, -loan.Payment);
-    double sum = 0;
-    for (int j = 1; j <= loan.PaymentCount; ++j) {
-        sum += loan.Schedule[j].Interest;
-        if (j > paid) {
-            EXPECT_EQ(loan.Schedule[j].Interest, 0.0) << "payment " << j;
-            EXPECT_EQ(loan.Schedule[j].Balance, left) << "payment " << j;
-        }
-    }
-    EXPECT_NEAR(sum, loan.TotalInterest, 1e-6);
-}
-
-// 1,000.00 at 12 % for six months leaves a cent after six level payments: the last pays it.
-TEST(PaymentEngine, TheLastPaymentPaysWhatRoundingLeft) {
-    LoanRecord loan = test::MakeLoan({.Amount = 1000.00, .Rate = 12, .Years = 0, .Months = 6});
-    ComputeLoanSchedule(loan);
-    EXPECT_NEAR(loan.Schedule[5].Balance, 170.85, 1e-9);
-    EXPECT_EQ(loan.Schedule[6].Balance, 0.0);
-    // An overpaid last balance stays as it is, as the default loan's -8.55.
-    EXPECT_NEAR(Loan(100000.00, 10.25, 30).Schedule[360].Balance, -8.55, 1e-6);
-}
-
 TEST(PaymentEngine, DegenerateLoansNeverDivideByZero) {
     LoanRecord zeroRate = Loan(12000.00, 0, 1);
     EXPECT_NEAR(zeroRate.Payment, 1000.00, 1e-9);

@@ -108,43 +108,6 @@ TEST(ScheduleLines, BalloonRowPaysTheBalanceLeft) {
     EXPECT_EQ(lines.Payments.back().Balance, 0.0);
 }
 
-// However the rounding falls, a listing ends with nothing owed and shows no negative figure: the
-// payment that pays the loan off ends it, and the term's last payment pays what rounding left.
-TEST(ScheduleLines, EveryScheduleEndsAtZero) {
-    const struct {
-        const char* name;
-        LoanShape shape;
-        std::size_t payments;
-        RowForm last;
-    } cases[] = {
-        {"cent left after six months", {.Amount = 1000, .Rate = 12, .Years = 0, .Months = 6}, 6,
-         RowForm::Closing},
-        {"dollars left after 851 payments",
-         {.Amount = 100000, .Rate = 5, .NumPay = 24, .Years = 35, .Months = 11}, 851,
-         RowForm::Closing},
-        {"paid off before the term ends",
-         {.Amount = 1000, .Rate = 20, .NumPay = 24, .Years = 35, .Months = 11}, 800,
-         RowForm::Closing},
-        {"rule of 78 over 366 payments",
-         {.Amount = 25000, .Rate = 7.5, .NumPay = 24, .Years = 15, .Months = 6,
-          .Intsw = SwitchNo, .Pday = 15},
-         366, RowForm::Closing},
-        {"overpaid by the last payment", {}, 360, RowForm::Closing},
-    };
-    for (const auto& c : cases) {
-        const ScheduleLines lines = ScheduleLinesFor(MakeLoan(c.shape));
-        ASSERT_EQ(lines.Problem, "") << c.name;
-        ASSERT_EQ(lines.Payments.size(), c.payments) << c.name;
-        EXPECT_EQ(lines.Payments.back().Form, c.last) << c.name;
-        EXPECT_EQ(lines.Payments.back().Balance, 0.0) << c.name;
-        for (const ListedPayment& payment : lines.Payments) {
-            EXPECT_GE(payment.Principal, 0.0) << c.name << ", payment " << payment.Number;
-            EXPECT_GE(payment.Interest, 0.0) << c.name << ", payment " << payment.Number;
-            EXPECT_GE(payment.Balance, 0.0) << c.name << ", payment " << payment.Number;
-        }
-    }
-}
-
 TEST(ScheduleLines, RefusedLoanListsNothing) {
     LoanRecord loan;
     loan.NumPay = 7;
