@@ -8,6 +8,15 @@ namespace quorvane {
 // text has the command's own number (QuorvaCommands.h).
 namespace QuorvaText {
 inline constexpr int WindowCreationFailed = 6;
+// The labels of the comparison tables and their printouts.
+inline constexpr int LoanAmountLabel = 9;
+inline constexpr int InterestRateLabel = 10;
+inline constexpr int PaymentsLabel = 11;
+inline constexpr int RatesLabel = 12;
+inline constexpr int IncrementAmountLabel = 13;
+inline constexpr int YearsLabel = 15;
+inline constexpr int MonthlyLabel = 16;
+inline constexpr int TotalLabel = 17;
 inline constexpr int StatusEditVariables = 21;
 // A blank status line: shown when a window or dialog that set a text goes away.
 inline constexpr int StatusBlank = 22;
@@ -15,11 +24,14 @@ inline constexpr int StatusOpen = 23;
 inline constexpr int StatusSaveAs = 24;
 inline constexpr int StatusParameters = 25;
 inline constexpr int StatusSchedule = 28;
+inline constexpr int StatusPaymentTable = 30;
 inline constexpr int StatusExport = 31;
 inline constexpr int StatusCalculator = 33;
+inline constexpr int StatusMortgageTable = 36;
 inline constexpr int StatusAdditionalPayments = 37;
 inline constexpr int StatusRemainingBalance = 38;
 inline constexpr int StatusCompanion = 44;
+inline constexpr int IncrementRateLabel = 45;
 inline constexpr int InterestTypeConflictTitle = 800;
 inline constexpr int InterestTypeConflict = 801;
 inline constexpr int CalculatorMissing = 802;

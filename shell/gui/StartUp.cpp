@@ -8,6 +8,7 @@
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/ScheduleWindows.h"
+#include "shell/gui/TableWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
 
@@ -60,6 +61,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallTableWindows(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
 

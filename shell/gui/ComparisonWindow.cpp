@@ -1,0 +1,138 @@
+#include "shell/gui/ComparisonWindow.h"
+
+#include "resources/QuorvaStrings.h"
+#include "shell/gui/SheetAccessible.h"
+#include "shell/platform/FrameHost.h"
+#include "shell/platform/PictureButton.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace quorvane {
+
+ComparisonWindow::ComparisonWindow(LoanRecord& loan, FrameHost& frame, const char* className,
+                                   int statusText, int helpTopic, QPoint printAt, QWidget* parent)
+    : QWidget(parent), m_loan(loan), m_frame(frame), m_statusText(statusText),
+      m_helpTopic(helpTopic), m_font(QStringLiteral("Arial")),
+      m_print(new PictureButton(QStringLiteral(":/pictures/toolbar/1307.svg"),
+                                QStringLiteral(":/pictures/toolbar/3307.svg"),
+                                QStringLiteral(":/pictures/toolbar/5307.svg"), this)) {
+    InstallSheetAccessible();
+    setObjectName(className);
+    // The system window colour behind the texts.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // 8 points on this screen, rounded as the old MulDiv did.
+    m_font.setPixelSize((8 * logicalDpiY() + 36) / 72);
+    m_font.setWeight(QFont::Normal);
+
+    m_print->setObjectName("307");
+    m_print->setText(QStringLiteral("PRINT"));
+    m_print->setAccessibleName(QStringLiteral("PRINT"));
+    m_print->setGeometry(QRect(printAt, m_print->sizeHint()));
+    m_print->setEnabled(false);
+    connect(m_print, &PictureButton::clicked, this, [this] {
+        if (m_printHandler) {
+            m_printHandler();
+        }
+    });
+    m_frame.showStatusText(m_statusText);
+}
+
+void ComparisonWindow::setPrintHandler(std::function<void()> print) {
+    m_printHandler = std::move(print);
+    m_print->setEnabled(static_cast<bool>(m_printHandler));
+}
+
+void ComparisonWindow::refresh() {
+    Sheet sheet = buildSheet();
+    if (sheet == m_sheet) {
+        return;
+    }
+    m_sheet = std::move(sheet);
+    update();
+    SheetAccessible::SheetChanged(this);
+}
+
+QString ComparisonWindow::Label(int number) {
+    return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
+
+int ComparisonWindow::labelEnd(const QString& text) const {
+    return QFontMetrics(m_font).horizontalAdvance(text) + 5;
+}
+
+void ComparisonWindow::AddLabel(Sheet& sheet, int number, QPoint at, int row, int column) {
+    sheet.append({Label(number), at, Qt::black, row, column});
+}
+
+void ComparisonWindow::addMessage(Sheet& sheet, const std::string& message, QPoint at) const {
+    SheetText text{QString::fromStdString(message), at, Qt::black};
+    text.WrapWidth = std::max(width() - at.x() - 5, 100);
+    sheet.append(text);
+}
+
+QRect ComparisonWindow::textRect(const SheetText& text) const {
+    const QFontMetrics metrics(m_font);
+    if (text.WrapWidth > 0) {
+        return metrics.boundingRect(QRect(text.At, QSize(text.WrapWidth, 1000)),
+                                    Qt::TextWordWrap, text.Text);
+    }
+    return QRect(text.At, QSize(metrics.horizontalAdvance(text.Text), metrics.height()));
+}
+
+bool ComparisonWindow::event(QEvent* event) {
+    // F1 inside the window is its own help, not the frame's shortcut to the contents.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    // The frame comes back to the front, after a dialog or a file was opened for instance:
+    // show the loan as it is now.
+    if (event->type() == QEvent::WindowActivate) {
+        refresh();
+    }
+    return QWidget::event(event);
+}
+
+void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { m_frame.showHelpTopic(m_helpTopic); }, Qt::QueuedConnection);
+}
+
+void ComparisonWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_frame.showStatusText(m_statusText);
+    // A message wraps within the window's width.
+    refresh();
+}
+
+void ComparisonWindow::closeEvent(QCloseEvent* event) {
+    m_frame.showStatusText(QuorvaText::StatusBlank);
+    event->accept();
+}
+
+void ComparisonWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(m_font);
+    const QFontMetrics metrics(m_font);
+    for (const SheetText& text : m_sheet) {
+        painter.setPen(text.Colour);
+        if (text.WrapWidth > 0) {
+            painter.drawText(textRect(text), Qt::TextWordWrap, text.Text);
+        } else {
+            painter.drawText(text.At + QPoint(0, metrics.ascent()), text.Text);
+        }
+    }
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    paintDecoration(painter);
+}
+
+} // namespace quorvane

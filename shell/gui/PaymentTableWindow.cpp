@@ -1,0 +1,106 @@
+#include "shell/gui/PaymentTableWindow.h"
+
+#include "engine/PaymentTable.h"
+#include "resources/QuorvaStrings.h"
+#include "shell/platform/SpinButton.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace quorvane {
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor HeadColour(64, 128, 128);
+
+} // namespace
+
+PaymentTableWindow::PaymentTableWindow(LoanRecord& loan, FrameHost& frame, QWidget* parent)
+    : ComparisonWindow(loan, frame, "PTAB", StatusText, HelpTopic, QPoint(540, 10), parent),
+      m_stepText(new QLabel(this)), m_spin(new SpinButton(this)), m_rates(new QComboBox(this)) {
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/ptab.svg")));
+    m_stepText->setObjectName("456");
+    m_stepText->setFont(sheetFont());
+    m_stepText->setGeometry(290, 25, 40, 15);
+
+    m_spin->setObjectName("455");
+    m_spin->setAccessibleName(Label(QuorvaText::IncrementAmountLabel));
+    m_spin->setGeometry(335, 22, 14, 20);
+    m_spin->setRange(SmallestAmountStep, LargestAmountStep);
+    m_spin->setPosition(loan.Increment);
+    showAmountStep(m_spin->position());
+    connect(m_spin, &SpinButton::positionChanged, this, &PaymentTableWindow::amountStepMoved);
+
+    m_rates->setObjectName("469");
+    m_rates->setAccessibleName(Label(QuorvaText::IncrementRateLabel));
+    m_rates->setFont(sheetFont());
+    m_rates->addItems({QStringLiteral(".125"), QStringLiteral(".250")});
+    // The list shows the step the rows are drawn with, which a table opened earlier may have
+    // changed.
+    m_rates->setCurrentText(Text(RateStepText(loan.RateIncrement)));
+    // At least as wide as its longest choice with the arrow beside it.
+    m_rates->setGeometry(QRect(QPoint(455, 22), m_rates->sizeHint().expandedTo(QSize(45, 0))));
+    connect(m_rates, &QComboBox::textActivated, this, [this](const QString& text) {
+        const double step = RateStepOf(text.toStdString());
+        if (step > 0) {
+            m_loan.RateIncrement = step;
+        }
+        refresh();
+    });
+    refresh();
+}
+
+void PaymentTableWindow::showAmountStep(int position) {
+    m_stepText->setText(QStringLiteral("$ %1").arg(position * 1000));
+}
+
+void PaymentTableWindow::amountStepMoved(int position) {
+    showAmountStep(position);
+    if (position != 0 && position != m_loan.Increment) {
+        m_loan.Increment = position;
+        m_loan.Modified = true;
+    }
+    refresh();
+}
+
+Sheet PaymentTableWindow::buildSheet() const {
+    const PaymentTableTexts texts = PaymentTableTextsOf(ComputePaymentTable(m_loan));
+    Sheet sheet;
+    if (!texts.Problem.empty()) {
+        addMessage(sheet, texts.Problem, QPoint(5, 45));
+        return sheet;
+    }
+    const int w1 = labelEnd(Label(QuorvaText::LoanAmountLabel));
+    const int w2 = labelEnd(Label(QuorvaText::InterestRateLabel));
+    AddLabel(sheet, QuorvaText::LoanAmountLabel, {5, 10});
+    AddLabel(sheet, QuorvaText::PaymentsLabel, {w1 + 120, 10});
+    AddLabel(sheet, QuorvaText::InterestRateLabel, {5, 25});
+    AddLabel(sheet, QuorvaText::IncrementAmountLabel, {w1 + 120, 25});
+    AddLabel(sheet, QuorvaText::IncrementRateLabel, {w1 + 300, 25});
+    sheet.append({Text(texts.Amount), {w1 + 10, 10}, Red});
+    sheet.append({Text(texts.Payments), {w1 + 190, 10}, Red});
+    sheet.append({Text(texts.Rate), {w2 + 10, 25}, Red});
+
+    // The table: "Rates" heads the column of rates.
+    sheet.append({Label(QuorvaText::RatesLabel), {5, 45}, Blue, 0, 0});
+    for (int j = 0; j < PaymentTableColumns; ++j) {
+        sheet.append({Text(texts.AmountHeads[j]), {74 * j + 70, 45}, HeadColour, 0, j + 1});
+    }
+    for (int i = 0; i < PaymentTableRows; ++i) {
+        const int y = 60 + 15 * i;
+        sheet.append({Text(texts.RateHeads[i]), {5, y}, HeadColour, i + 1, 0});
+        for (int j = 0; j < PaymentTableColumns; ++j) {
+            sheet.append({Text(texts.Cells[i][j]), {74 * j + 78, y}, Red, i + 1, j + 1});
+        }
+    }
+    if (!texts.Note.empty()) {
+        sheet.append({Text(texts.Note), {5, 60 + 15 * PaymentTableRows}, Qt::black});
+    }
+    return sheet;
+}
+
+} // namespace quorvane
