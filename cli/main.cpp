@@ -1,5 +1,6 @@
 // quorva-cli: the loan figures, texts and files of Quorvane from the command line.
 #include "cli/CliCommand.h"
+#include "shell/DesktopCommandLine.h"
 
 #include <clocale>
 #include <cstring>
@@ -33,6 +34,7 @@ void PrintHelp(std::ostream& out) {
         }
     }
     out << "  help, --help\n      Print this text.\n"
+           "  --version\n      Print the version.\n"
            "\nExit status: 0 done, 1 the loan or a value was refused, 2 wrong command line.\n";
 }
 
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
     const std::string name = argv[1];
     if (name == "help" || name == "--help" || name == "-h") {
         PrintHelp(std::cout);
+        return 0;
+    }
+    if (name == "--version") {
+        std::cout << quorvane::VersionLine("quorva-cli") << '\n';
         return 0;
     }
     for (const CliCommand& command : CliCommands()) {

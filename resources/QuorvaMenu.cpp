@@ -5,11 +5,19 @@
 namespace quorvane {
 namespace {
 
+// The shortcuts are those of every desktop program; each runs its item's command, and does
+// nothing while the item is disabled.
 constexpr MenuItem FileItems[] = {
-    {CmdOpen, "&Open..."}, {CmdSave, "&Save..."},     {CmdSaveAs, "Save &As..."},
-    {0, nullptr},          {CmdPrint, "&Print"},      {CmdPrintSetup, "Print Set&up..."},
-    {0, nullptr},          {CmdExport, "&Export..."}, {0, nullptr},
-    {CmdExit, "E&xit"},
+    {CmdOpen, "&Open...", "Ctrl+O"},
+    {CmdSave, "&Save...", "Ctrl+S"},
+    {CmdSaveAs, "Save &As...", "Ctrl+Shift+S"},
+    {0, nullptr},
+    {CmdPrint, "&Print", "Ctrl+P"},
+    {CmdPrintSetup, "Print Set&up..."},
+    {0, nullptr},
+    {CmdExport, "&Export...", "Ctrl+E"},
+    {0, nullptr},
+    {CmdExit, "E&xit", "Ctrl+Q"},
 };
 constexpr MenuItem EditItems[] = {{CmdEditVariables, "&Variables..."},
                                   {CmdParameters, "&Parameters..."}};

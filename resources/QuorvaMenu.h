@@ -9,6 +9,8 @@ namespace quorvane {
 struct MenuItem {
     int Command; // 0 for a separator
     const char* Text;
+    // The key that runs the command as the item does, shown beside it ("Ctrl+O"), or nullptr.
+    const char* Shortcut = nullptr;
 };
 
 struct PopupEntry {
@@ -23,5 +25,10 @@ std::span<const PopupEntry> QuorvaMenu();
 inline constexpr int WindowPopupPosition = 4;
 // Command number of the first child window in that list; the next ones follow.
 inline constexpr int FirstChildCommand = 6250;
+
+// Command numbers of the recent files listed at the end of the File popup, before Exit: the
+// first entry's, then one more for each further entry. All share the first one's status text
+// and help page.
+inline constexpr int FirstRecentFileCommand = 1400;
 
 } // namespace quorvane

@@ -31,7 +31,9 @@ constexpr StringEntry Strings[] = {
     {23, "Select a file from the list of files"},
     {24, "Enter a file name to save the file"},
     {25, "Select year, frequency, balloon payment and months"},
+    {27, "Information on the program and QVS"},
     {28, "Use the scroll bar to view any part of the amortization"},
+    {29, "Information displayed may not be accurate for clones"},
     {30, "Comparative payments for different loans"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
@@ -59,6 +61,11 @@ constexpr StringEntry Strings[] = {
     {813, "Can not print mortgage table"},
     {814, "Data Files(*.AMT)|*.AMT|"},
     {815, "Export Files(*.WKT)|*.WKT|"},
+    // A recent-files entry whose file has gone, and a command line naming several loans.
+    {816, "Unable to Read\n %s\n\nThe file is no longer there; it is taken off the list of "
+          "recent files."},
+    {817, "Quorvane works on one loan at a time: of the %d files named, it opens only the "
+          "first:\n %s"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
     // Status texts of the menu commands: each has the number of its command.
@@ -69,6 +76,8 @@ constexpr StringEntry Strings[] = {
     {1250, "Select Printer and Setup"},
     {1300, "Export to a Spreadsheet File"},
     {1350, "Exit Quorvane"},
+    // The recent-files entries at the end of the File popup share one text.
+    {1400, "Open a Recently Used Parameter File"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},

@@ -23,7 +23,9 @@ inline constexpr int StatusBlank = 22;
 inline constexpr int StatusOpen = 23;
 inline constexpr int StatusSaveAs = 24;
 inline constexpr int StatusParameters = 25;
+inline constexpr int StatusAbout = 27;
 inline constexpr int StatusSchedule = 28;
+inline constexpr int StatusPcStatus = 29;
 inline constexpr int StatusPaymentTable = 30;
 inline constexpr int StatusExport = 31;
 inline constexpr int StatusCalculator = 33;
@@ -40,10 +42,14 @@ inline constexpr int YearsRange = 804;
 inline constexpr int MonthsRange = 805;
 inline constexpr int AmountRange = 806;
 inline constexpr int RateRange = 807;
+// The program's version, as About shows it.
+inline constexpr int VersionText = 808;
 inline constexpr int SettingsFileName = 809;
 inline constexpr int ProductName = 810;
 inline constexpr int ParameterFileFilter = 814;
 inline constexpr int ExportFileFilter = 815;
+inline constexpr int RecentFileGone = 816;
+inline constexpr int OnlyFirstFileOpened = 817;
 inline constexpr int FirstPaymentDateRange = 830;
 } // namespace QuorvaText
 

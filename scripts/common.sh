@@ -7,6 +7,14 @@ BUILD="$ROOT/build"
 # Build and test dependencies; the desktop programs' come in with qt6-base-dev.
 PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
           fonts-liberation)
+# Making the Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, and CPack
+# picks the programs out with file.
+PACKAGE_TOOLS=(dpkg-dev file)
+# Only the tests use these: the desktop's own checkers for the menu entries, the AppStream
+# metainfo and the loan file type (xdg-mime reads the MIME database through mimetype), and man
+# with col to render the manual pages.
+TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
+               libfile-mimeinfo-perl man-db bsdextrautils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

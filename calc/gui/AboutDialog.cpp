@@ -1,25 +1,16 @@
 #include "calc/gui/AboutDialog.h"
 
 #include "engine/TextFormat.h"
+#include "shell/platform/DialogLabels.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace quorvane {
 
 namespace {
-
-QLabel* Centred(const QString& text, QWidget* parent, const char* id = nullptr) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    if (id) {
-        label->setObjectName(id);
-    }
-    return label;
-}
 
 QFrame* Line(const char* id, QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -42,24 +33,23 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     top->setFrameShape(QFrame::Panel);
     top->setFrameShadow(QFrame::Sunken);
     auto* topLayout = new QVBoxLayout(top);
-    auto* icon = new QLabel(top);
-    icon->setPixmap(QIcon(":/pictures/calc/quorvling.svg").pixmap(48, 48));
-    icon->setAlignment(Qt::AlignCenter);
-    topLayout->addWidget(icon);
-    topLayout->addWidget(Centred("Quorvling", top));
     topLayout->addWidget(
-        Centred(QString::fromStdString(Format("Version %s", Version)), top, "400"));
-    topLayout->addWidget(Centred(QString::fromUtf8("Copyright \u00a9 1993 QVS"), top));
+        IconLabel(":/pictures/calc/quorvling.svg", 48, QStringLiteral("Quorvling"), top), 0,
+        Qt::AlignHCenter);
+    topLayout->addWidget(CentredLabel("Quorvling", top));
+    topLayout->addWidget(
+        CentredLabel(QString::fromStdString(Format("Version %s", Version)), top, "400"));
+    topLayout->addWidget(CentredLabel(QString::fromUtf8("Copyright \u00a9 1993 QVS"), top));
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName("103");
     bottom->setFrameShape(QFrame::Panel);
     bottom->setFrameShadow(QFrame::Sunken);
     auto* bottomLayout = new QVBoxLayout(bottom);
-    bottomLayout->addWidget(Centred("A companion product to", bottom));
-    bottomLayout->addWidget(Centred(QString::fromUtf8("Quorvane\u00a9"), bottom));
+    bottomLayout->addWidget(CentredLabel("A companion product to", bottom));
+    bottomLayout->addWidget(CentredLabel(QString::fromUtf8("Quorvane\u00a9"), bottom));
     bottomLayout->addWidget(
-        Centred(QString::fromStdString(Format("Compiled: %s ", Compiled)), bottom, "401"));
+        CentredLabel(QString::fromStdString(Format("Compiled: %s ", Compiled)), bottom, "401"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(true);

@@ -2,6 +2,8 @@
 // companion link.
 #include "calc/gui/CalculatorDialog.h"
 #include "engine/ProfileLocation.h"
+#include "shell/DesktopCommandLine.h"
+#include "shell/ProgramInfo.h"
 #include "shell/platform/CompanionLink.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <iostream>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,13 +61,31 @@ void CloseOnTermination(QApplication& app, CalculatorDialog& dialog) {
     }
 }
 
+constexpr DesktopProgram Program = {
+    "quorvb", "",
+    "Quorvling, the loan calculator of Quorvane: type three of loan amount, interest rate,\n"
+    "term and monthly payment, and Figure finds the fourth. The window's place on the screen\n"
+    "is kept in WIN.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane).\n",
+    false};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
+        return *status;
+    }
+    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    if (const auto status = AnswerCommandLine(
+            ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles), Program,
+            std::cout, std::cerr)) {
+        return *status;
+    }
     // The figures are formatted with printf formats, which must keep their decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Quorvling");
+    QApplication::setApplicationVersion(PackageVersion);
+    // Wayland compositors and docks match the window to its desktop file and icon by this name.
+    QGuiApplication::setDesktopFileName(QuorvbDesktopName);
     QApplication::setWindowIcon(QIcon(":/pictures/calc/quorvling.svg"));
 
     CalculatorDialog dialog(QString::fromStdString(ResolveProfilePath("WIN.INI")));

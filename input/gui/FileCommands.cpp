@@ -25,6 +25,11 @@ QString ProductName() {
     return QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName));
 }
 
+void ReportReadFailure(QWidget* owner, const QString& path) {
+    MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(path), ProductName(),
+                     MbIconStop);
+}
+
 void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& reason) {
     MessageBox::Show(
         owner,
@@ -66,6 +71,9 @@ bool FileCommands::writeParameters(QWidget* owner) {
         return false;
     }
     m_loan.Modified = false;
+    if (m_loan.CurrentFileName != m_loan.SettingsFileName) {
+        m_recent.add(ResolveProfilePath(m_loan.CurrentFileName));
+    }
     return true;
 }
 
@@ -78,21 +86,50 @@ void FileCommands::open(QWidget* owner) {
     m_frame.showStatusText(QuorvaText::StatusOpen);
     const QString chosen = m_chooser.choose(owner, request);
     m_frame.showStatusText(QuorvaText::StatusBlank);
-    if (chosen.isEmpty()) {
-        return;
+    if (!chosen.isEmpty()) {
+        openFile(owner, chosen);
+    }
+}
+
+bool FileCommands::openFile(QWidget* owner, const QString& path) {
+    // A name that is not there (gone since it was listed, or mistyped on the command line)
+    // would read as a loan of nothing but defaults; it is refused as an unreadable file is.
+    if (!QFileInfo::exists(path)) {
+        ReportReadFailure(owner, path);
+        return false;
     }
     const std::string previous = m_loan.CurrentFileName;
-    m_loan.CurrentFileName = chosen.toStdString();
+    m_loan.CurrentFileName = path.toStdString();
     const ParameterLoad load = LoadParameterFile(m_loan);
-    if (load.Status == ProfileFile::LoadStatus::Unreadable) {
+    if (load.Status != ProfileFile::LoadStatus::Loaded) {
         // The loan is unchanged, so it stays tied to the file it came from.
         m_loan.CurrentFileName = previous;
-        MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(chosen), ProductName(),
-                         MbIconStop);
-        return;
+        ReportReadFailure(owner, path);
+        return false;
     }
     if (load.Caption) {
         m_frame.frameWidget()->setWindowTitle(QString::fromStdString(*load.Caption));
+    }
+    m_recent.add(ResolveProfilePath(m_loan.CurrentFileName));
+    return true;
+}
+
+void FileCommands::openRecent(QWidget* owner, std::size_t index) {
+    const std::vector<std::string> entries = m_recent.entries();
+    if (index >= entries.size()) {
+        return;
+    }
+    const QString path = QString::fromStdString(entries[index]);
+    if (!QFileInfo::exists(path)) {
+        m_recent.remove(entries[index]);
+        MessageBox::Show(owner,
+                         QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::RecentFileGone))
+                             .replace(QStringLiteral("%s"), path),
+                         ProductName(), MbIconStop);
+        return;
+    }
+    if (querySaveChanges(owner)) {
+        openFile(owner, path);
     }
 }
 

@@ -1,10 +1,12 @@
 // The File menu's work on the one loan: the unsaved-changes question, Open, Save, Save As and
-// Export As with their file dialogs, and the checks of a name about to be written. The frame
+// Export As with their file dialogs, the checks of a name about to be written, and the list of
+// recent files. The frame
 // decides when these run, and shows their status texts and the caption of an opened file; the
 // parameter-file format is the engine's and the export format the export writer's.
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "input/RecentFiles.h"
 
 #include <QString>
 
@@ -32,8 +34,19 @@ class FileCommands final {
     bool querySaveChanges(QWidget* owner);
 
     void open(QWidget* owner);
+    // Opens the loan file `path` as Open does once a file is chosen (no question first). A file
+    // that is not there or cannot be read is reported and the loan stays as it was. True when
+    // the file was opened.
+    bool openFile(QWidget* owner, const QString& path);
+    // Entry `index` of the recent files: one that has gone away is taken off the list with a
+    // message; otherwise the unsaved-changes question, then the file is opened as Open does.
+    void openRecent(QWidget* owner, std::size_t index);
     void save(QWidget* owner) { querySaveChanges(owner); }
     void saveAs(QWidget* owner);
+
+    // The loan files opened and saved last; every open and every save of a loan file (not the
+    // settings file) puts its file first.
+    RecentFiles& recentFiles() { return m_recent; }
 
     // Export writes the schedule file; tests hand in a writer of their own.
     void setExportWriter(ExportWriter writer);
@@ -58,6 +71,7 @@ class FileCommands final {
     FileChooser& m_chooser;
     FrameHost& m_frame;
     ExportWriter m_exportWriter;
+    RecentFiles m_recent;
 };
 
 } // namespace quorvane

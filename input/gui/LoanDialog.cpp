@@ -1,7 +1,6 @@
 #include "input/gui/LoanDialog.h"
 
 #include "resources/QuorvaStrings.h"
-#include "shell/platform/DialogHelpFilter.h"
 #include "shell/platform/FocusLossChecks.h"
 
 #include <QHBoxLayout>
@@ -11,16 +10,10 @@ namespace quorvane {
 
 LoanDialog::LoanDialog(LoanRecord& loan, FrameHost& frame, const char* templateName,
                        const QString& caption, int helpTopic, int statusText)
-    : QDialog(frame.frameWidget()), m_loan(loan), m_frame(frame), m_buttons(new QHBoxLayout),
-      m_ok(new QPushButton(tr("OK"))), m_cancel(new QPushButton(tr("Cancel"))),
-      m_help(new QPushButton(tr("Help"))), m_checks(new FocusLossChecks(*this)) {
-    setObjectName(templateName);
-    setWindowTitle(caption);
-    // A caption with a close button and no sizing border.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    DialogHelpFilter::SetTopic(this, helpTopic);
-
+    : FrameDialog(frame, templateName, caption, helpTopic, statusText), m_loan(loan),
+      m_buttons(new QHBoxLayout), m_ok(new QPushButton(tr("OK"))),
+      m_cancel(new QPushButton(tr("Cancel"))), m_help(new QPushButton(tr("Help"))),
+      m_checks(new FocusLossChecks(*this)) {
     m_ok->setObjectName("1");
     m_cancel->setObjectName("2");
     m_help->setObjectName("998");
@@ -38,14 +31,7 @@ LoanDialog::LoanDialog(LoanRecord& loan, FrameHost& frame, const char* templateN
         }
     });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this,
-            [this, helpTopic] { m_frame.showHelpTopic(helpTopic); });
-    m_frame.showStatusText(statusText);
-}
-
-void LoanDialog::done(int result) {
-    m_frame.showStatusText(QuorvaText::StatusBlank);
-    QDialog::done(result);
+    connect(m_help, &QPushButton::clicked, this, &LoanDialog::showHelp);
 }
 
 void LoanDialog::checkOnLeaving(QWidget* field, std::function<void()> check) {
@@ -54,14 +40,6 @@ void LoanDialog::checkOnLeaving(QWidget* field, std::function<void()> check) {
 
 void LoanDialog::reportError(int number, QWidget* field) {
     m_checks->reportError(QString::fromUtf8(QuorvaStringOrEmpty(number)), field);
-}
-
-void LoanDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!m_centred) {
-        m_centred = true;
-        m_frame.centerDialog(*this);
-    }
 }
 
 } // namespace quorvane

@@ -1,14 +1,11 @@
-// What the two loan dialogs (Edit Variables, Parameters) share: the one loan they show and
-// write only on OK, their OK, Cancel and Help buttons (ids 1, 2, 998), their help topic for the
-// Help button and F1, the status texts while they are open, centring over the frame, and the
-// report of a rejected field (beep, "Error" box, focus back to the field once the box is gone).
-// The frame's services reach them through FrameHost, so they need nothing of the frame itself.
+// What the two loan dialogs (Edit Variables, Parameters) share beyond any dialog of the frame
+// (FrameDialog: help topic, status texts, centring): the one loan they show and write only on
+// OK, their OK, Cancel and Help buttons (ids 1, 2, 998), and the report of a rejected field
+// (beep, "Error" box, focus back to the field once the box is gone).
 #pragma once
 
 #include "engine/LoanRecord.h"
-#include "shell/platform/FrameHost.h"
-
-#include <QDialog>
+#include "shell/platform/FrameDialog.h"
 
 #include <functional>
 
@@ -19,14 +16,12 @@ namespace quorvane {
 
 class FocusLossChecks;
 
-class LoanDialog : public QDialog {
+class LoanDialog : public FrameDialog {
     Q_OBJECT
   public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* helpButton() const { return m_help; }
-
-    void done(int result) override;
 
   protected:
     // A modeless dialog of `frame`, showing `statusText` while it is open.
@@ -48,10 +43,7 @@ class LoanDialog : public QDialog {
     // Beep, message `number` in an "Error" box, then the focus back to `field`.
     void reportError(int number, QWidget* field);
 
-    void showEvent(QShowEvent* event) override;
-
     LoanRecord& m_loan;
-    FrameHost& m_frame;
 
   private:
     QHBoxLayout* m_buttons;
@@ -59,7 +51,6 @@ class LoanDialog : public QDialog {
     QPushButton* m_cancel;
     QPushButton* m_help;
     FocusLossChecks* m_checks;
-    bool m_centred = false;
 };
 
 } // namespace quorvane

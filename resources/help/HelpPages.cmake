@@ -13,6 +13,7 @@ set(QUORVANE_HELP_PAGES
     1250.html
     1300.html
     1350.html
+    1400.html
     2000.html
     2050.html
     2100.html

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -42,6 +43,37 @@ std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> choos
 
 QString Text(int number) {
     return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
+
+bool IsRecentFileEntry(int command) {
+    return command >= FirstRecentFileCommand &&
+           command < FirstRecentFileCommand + static_cast<int>(RecentFiles::Limit);
+}
+
+// The number whose status text and help page explain menu item `command`: an entry of the
+// recent files or of the window list is explained by the list's first entry.
+int ExplainingNumber(int command) {
+    if (IsRecentFileEntry(command)) {
+        return FirstRecentFileCommand;
+    }
+    return command > FirstChildCommand ? FirstChildCommand : command;
+}
+
+// "&1 ~/loans/house.AMT": the entry's digit to choose it by, then the path with the home
+// folder shortened, cut in the middle when it is long.
+QString RecentFileEntryText(int index, const QString& path) {
+    constexpr qsizetype Longest = 60;
+    QString shown = QDir::toNativeSeparators(path);
+    const QString home = QDir::homePath();
+    if (home.size() > 1 && shown.startsWith(home + '/')) {
+        shown = '~' + shown.mid(home.size());
+    }
+    if (shown.size() > Longest) {
+        shown = shown.left(Longest / 3) + QStringLiteral("\u2026") +
+                shown.right(Longest - Longest / 3 - 1);
+    }
+    shown.replace('&', QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
 }
 
 } // namespace
@@ -70,8 +102,9 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
         if (topic == CmdHelpOnHelpIndex) {
             runCommand(CmdHelpOnHelpIndex);
         } else {
-            // Every entry of the window list is explained by the list's one page.
-            showHelpTopic(topic > FirstChildCommand ? FirstChildCommand : topic);
+            // Every entry of a list (the window list, the recent files) is explained by the
+            // list's one page.
+            showHelpTopic(ExplainingNumber(topic));
         }
     });
     // The status line promises "F1=Help"; outside the menus and dialogs F1 opens the contents.
@@ -215,6 +248,10 @@ void FrameWindow::buildMenus() {
                 continue;
             }
             QAction* action = menu->addAction(QString::fromUtf8(item.Text));
+            if (item.Shortcut != nullptr) {
+                action->setShortcut(
+                    QKeySequence(QString::fromLatin1(item.Shortcut), QKeySequence::PortableText));
+            }
             action->setData(item.Command);
             action->setObjectName(QString::number(item.Command));
             const int number = item.Command;
@@ -223,13 +260,17 @@ void FrameWindow::buildMenus() {
         }
         connect(menu, &QMenu::aboutToShow, this, &FrameWindow::refreshCommandStates);
         connect(menu, &QMenu::hovered, this, [this](QAction* action) {
-            showStatusText(action->data().isValid() ? action->data().toInt()
-                                                    : QuorvaText::StatusBlank);
+            const int number =
+                action->data().isValid() ? action->data().toInt() : QuorvaText::StatusBlank;
+            showStatusText(IsRecentFileEntry(number) ? FirstRecentFileCommand : number);
         });
         connect(menu, &QMenu::aboutToHide, this,
                 [this] { showStatusText(QuorvaText::StatusBlank); });
         if (static_cast<int>(position) == WindowPopupPosition) {
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
+        }
+        if (position == 0) {
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillRecentFiles(menu); });
         }
     }
     for (QMenuBar* menuBar : {bar, helpBar}) {
@@ -273,6 +314,32 @@ void FrameWindow::fillWindowList(QMenu* windowMenu) {
         connect(action, &QAction::triggered, this, [this, i] { m_children->activate(i); });
         m_windowListActions << action;
     }
+}
+
+void FrameWindow::fillRecentFiles(QMenu* fileMenu) {
+    for (QAction* action : m_recentFileActions) {
+        fileMenu->removeAction(action);
+        delete action;
+    }
+    m_recentFileActions.clear();
+    // Read afresh each time: another Quorvane may have opened or saved a file since.
+    const std::vector<std::string> files = m_files.recentFiles().entries();
+    if (files.empty()) {
+        return;
+    }
+    QAction* exitItem = commandAction(CmdExit);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        auto* action = new QAction(
+            RecentFileEntryText(static_cast<int>(i), QString::fromStdString(files[i])), fileMenu);
+        action->setData(FirstRecentFileCommand + static_cast<int>(i));
+        connect(action, &QAction::triggered, this, [this, i] {
+            m_files.openRecent(this, i);
+            refreshCommandStates();
+        });
+        fileMenu->insertAction(exitItem, action);
+        m_recentFileActions << action;
+    }
+    m_recentFileActions << fileMenu->insertSeparator(exitItem);
 }
 
 bool FrameWindow::runCommand(int number) {

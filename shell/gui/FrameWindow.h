@@ -97,6 +97,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     void buildCommands();
     void refreshCommandStates();
     void fillWindowList(QMenu* windowMenu);
+    void fillRecentFiles(QMenu* fileMenu);
     void toggleToolBar();
     void toggleStatusBar();
     void openMortgageTable();
@@ -118,6 +119,7 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     std::map<int, CommandTable::Handler> m_pluggedHandlers;
     QList<QMenu*> m_popups;
     QList<QAction*> m_windowListActions;
+    QList<QAction*> m_recentFileActions;
     QPointer<HelpViewer> m_help;
     bool m_statusLineShown = true;
     bool m_endSessionAgreed = false;

@@ -5,21 +5,48 @@
 #include "engine/ParameterFile.h"
 #include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
+#include "shell/DesktopCommandLine.h"
+#include "shell/ProgramInfo.h"
 #include "shell/gui/FrameWindow.h"
+#include "shell/gui/InfoDialogs.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/TableWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
+#include "shell/platform/MessageBox.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSessionManager>
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <iostream>
 
 namespace quorvane {
+namespace {
+
+constexpr DesktopProgram Program = {
+    "quorva", "[FILE.AMT]",
+    "Quorvane, the loan amortization program. It starts with the loan of the settings file\n"
+    "QUORVA.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane), then opens\n"
+    "FILE.AMT, a loan parameter file, as File > Open does.\n",
+    true};
+
+// Whether Qt is told its platform on the command line (-platform offscreen, say).
+bool NamesPlatform(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 void PrepareLoan(LoanRecord& loan) {
     loan.SettingsFileName = QuorvaStringOrEmpty(QuorvaText::SettingsFileName);
@@ -35,21 +62,50 @@ void ReadSettings(FrameWindow& frame, LoanRecord& loan) {
     frame.applyBars();
 }
 
+void OpenStartUpFiles(FrameWindow& frame, const std::vector<std::string>& files) {
+    if (files.empty()) {
+        return;
+    }
+    // A bare name means the settings folder to the file commands; on a command line it means
+    // the current folder.
+    const QString first = QFileInfo(QString::fromLocal8Bit(files.front())).absoluteFilePath();
+    if (files.size() > 1) {
+        const QString text = QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::OnlyFirstFileOpened))
+                                 .replace(QStringLiteral("%d"), QString::number(files.size()))
+                                 .replace(QStringLiteral("%s"), first);
+        MessageBox::Show(&frame, text,
+                         QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName)),
+                         MbIconExclamation);
+    }
+    frame.fileCommands().openFile(&frame, first);
+}
+
 int RunQuorva(int argc, char** argv) {
+    if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
+        return *status;
+    }
     // Without a graphical session Qt would abort with a message of its own; the frame cannot
     // be made, so say so in the program's words and end as a failed window creation does.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv)) {
         std::fprintf(stderr,
                      "%s\nquorva needs a graphical session: neither DISPLAY nor "
                      "WAYLAND_DISPLAY is set.\n",
                      QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed));
         return 6;
     }
-    QApplication app(argc, argv);
+    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    const DesktopCommandLine line =
+        ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles);
+    if (const auto status = AnswerCommandLine(line, Program, std::cout, std::cerr)) {
+        return *status;
+    }
     // The loan core formats numbers with printf; Qt has just set the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("quorvane"));
+    QApplication::setApplicationVersion(QString::fromUtf8(PackageVersion));
+    // Wayland compositors and docks match the window to its desktop file and icon by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(QuorvaDesktopName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/loan.svg")));
 
     LoanRecord loan;
@@ -62,8 +118,10 @@ int RunQuorva(int argc, char** argv) {
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
     InstallTableWindows(frame, loan);
+    InstallInfoDialogs(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
+    OpenStartUpFiles(frame, line.Files);
 
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {

@@ -85,6 +85,8 @@ class FrameWindowTest final : public QObject {
     void closingAsksAboutChanges();
     void openAsksAboutChangesFirst();
     void endOfSessionAsksOnce();
+    void shortcutsRunTheMenuCommands();
+    void recentFilesEndTheFileMenu();
 };
 
 void FrameWindowTest::menuHasTheTableShape() {
@@ -629,6 +631,105 @@ void FrameWindowTest::endOfSessionAsksOnce() {
         QCOMPARE(no.Texts.size(), 1); // closing after the session's answer asks nothing more
         QCOMPARE(f.chooser->Requests.size(), 1);
     }
+}
+
+void FrameWindowTest::shortcutsRunTheMenuCommands() {
+    Fixture f;
+    const QList<QPair<int, QString>> keys = {{1050, "Ctrl+O"},       {1100, "Ctrl+S"},
+                                             {1150, "Ctrl+Shift+S"}, {1200, "Ctrl+P"},
+                                             {1300, "Ctrl+E"},       {1350, "Ctrl+Q"}};
+    for (const auto& [command, key] : keys) {
+        QCOMPARE(f.frame->commandAction(command)->shortcut().toString(), key);
+    }
+    f.frame->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.frame.get());
+
+    // Ctrl+S on a loan with its own file asks the menu's question, then writes that file
+    // without a file dialog; with nothing changed it asks nothing.
+    const QString car = f.config.path("car.AMT");
+    f.loan.CurrentFileName = car.toStdString();
+    f.loan.Years = 6;
+    f.loan.Modified = true;
+    {
+        BoxAnswerer boxes({QMessageBox::Yes});
+        QTest::keyClick(f.frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.Texts, QStringList{"Save current changes to\n " + car + "?"});
+        f.frame->activateWindow(); // back from the message box
+        QTRY_COMPARE(QApplication::activeWindow(), f.frame.get());
+        QTest::keyClick(f.frame.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(boxes.Texts.size(), 1);
+    }
+    QFile saved(car);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("Years=6\r\n"));
+    QVERIFY(!f.loan.Modified);
+    QVERIFY(f.chooser->Requests.isEmpty());
+
+    // The other keys reach their dialogs; Print stays as disabled as its item.
+    QTest::keyClick(f.frame.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(f.frame.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.frame.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(f.frame.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(f.chooser->Requests.size(), 3);
+    QCOMPARE(f.chooser->Requests[0].Title, QString("Open"));
+    QCOMPARE(f.chooser->Requests[1].Title, QString("Save As"));
+    QCOMPARE(f.chooser->Requests[2].Title, QString("Export As"));
+    QVERIFY(!f.frame->commandAction(1200)->isEnabled());
+    QTest::keyClick(f.frame.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!f.frame->isVisible());
+}
+
+void FrameWindowTest::recentFilesEndTheFileMenu() {
+    Fixture f;
+    f.writePage("1400.html", "<p>Recent files</p>");
+    QStringList paths;
+    for (const char* name : {"car.AMT", "boat.AMT", "a&b.AMT"}) {
+        QFile file(f.config.path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Quorvane]\r\nYears=5\r\n");
+        paths << file.fileName();
+        f.chooser->Answers << file.fileName();
+        f.frame->runCommand(1050);
+    }
+    QMenu* file = f.frame->popup(0);
+    const auto texts = [file] {
+        QStringList list;
+        for (QAction* action : file->actions()) {
+            list << (action->isSeparator() ? QString() : action->text());
+        }
+        return list;
+    };
+    file->popup({0, 0});
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QCOMPARE(texts().mid(8), (QStringList{"", "&1 " + QString(paths[2]).replace("&", "&&"),
+                                          "&2 " + paths[1], "&3 " + paths[0], "", "E&xit"}));
+    // Each entry explains itself in the status line and on the list's help page.
+    QAction* second = file->actions()[10];
+    second->hover();
+    QCOMPARE(f.frame->statusLine()->text(), QString("Open a Recently Used Parameter File"));
+    file->setActiveAction(second);
+    QTest::keyClick(file, Qt::Key_F1);
+    QTRY_VERIFY(f.help() && f.help()->shownTopic() == 1400);
+    QCOMPARE(f.loan.CurrentFileName, paths[2].toStdString()); // F1 did not open it
+
+    // Choosing an entry opens it; one whose file has gone leaves the list with a message.
+    file->popup({0, 0});
+    file->actions()[10]->trigger();
+    QCOMPARE(f.loan.CurrentFileName, paths[1].toStdString());
+    QVERIFY(QFile::remove(paths[0]));
+    file->popup({0, 0});
+    {
+        BoxAnswerer boxes({QMessageBox::Ok});
+        file->actions()[11]->trigger();
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY(boxes.Texts[0].startsWith("Unable to Read\n " + paths[0]));
+    }
+    file->hide();
+    file->popup({0, 0});
+    QCOMPARE(texts().mid(8),
+             (QStringList{"", "&1 " + paths[1], "&2 " + QString(paths[2]).replace("&", "&&"), "",
+                          "E&xit"}));
+    file->hide();
 }
 
 QTEST_MAIN(FrameWindowTest)

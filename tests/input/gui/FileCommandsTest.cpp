@@ -19,6 +19,23 @@ struct Fixture {
                          [this](const QString& text) { caption = text; });
     }
 
+    QString writeLoan(const QString& name, const QByteArray& keys) const {
+        QFile file(config.path(name));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return {};
+        }
+        file.write("[Quorvane]\r\n" + keys);
+        return file.fileName();
+    }
+
+    QStringList recent() {
+        QStringList list;
+        for (const std::string& entry : files.recentFiles().entries()) {
+            list << QString::fromStdString(entry);
+        }
+        return list;
+    }
+
     QByteArray read(const QString& path) const {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -45,6 +62,9 @@ class FileCommandsTest final : public QObject {
     void saveAsWritesAndClearsModified();
     void openReadsTheFileAndSetsTheCaption();
     void openOfAnUnreadableFileKeepsTheLoan();
+    void openFileOfAMissingNameKeepsTheLoan();
+    void recentFilesFollowOpensAndSaves();
+    void recentEntryOpensOrDropsAGoneFile();
     void exportWritesElsewhereAndKeepsTheLoansName();
     void exportWritesTheScheduleFile();
     void filterTextsBecomeDialogFilters();
@@ -167,6 +187,96 @@ void FileCommandsTest::openOfAnUnreadableFileKeepsTheLoan() {
     QCOMPARE(f.loan.Years, 12);
     QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
     QVERIFY(f.caption.isEmpty());
+}
+
+void FileCommandsTest::openFileOfAMissingNameKeepsTheLoan() {
+    Fixture f;
+    f.loan.Years = 12;
+    const QString missing = f.config.path("gone.AMT");
+    BoxAnswerer boxes({QMessageBox::Ok});
+    QVERIFY(!f.files.openFile(nullptr, missing));
+    QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + missing});
+    QCOMPARE(f.loan.Years, 12); // not the defaults a missing file would read as
+    QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
+    QVERIFY(f.recent().isEmpty());
+}
+
+void FileCommandsTest::recentFilesFollowOpensAndSaves() {
+    Fixture f;
+    const QString car = f.writeLoan("car.AMT", "Years=5\r\n");
+    const QString boat = f.writeLoan("boat.AMT", "Years=7\r\n");
+    f.chooser.Answers << car << boat;
+    f.files.open(nullptr);
+    f.files.open(nullptr);
+    QCOMPARE(f.recent(), (QStringList{boat, car}));
+
+    // Saving puts the file first; the settings file is not a loan file of the list.
+    f.loan.Modified = true;
+    f.chooser.Answers << f.config.path("house");
+    f.files.saveAs(nullptr);
+    f.loan.Modified = true;
+    f.loan.CurrentFileName = car.toStdString();
+    {
+        BoxAnswerer boxes({QMessageBox::Yes});
+        f.files.save(nullptr);
+    }
+    QCOMPARE(f.recent(), (QStringList{car, f.config.path("house.amt"), boat}));
+    f.loan.CurrentFileName = f.loan.SettingsFileName;
+    f.loan.Modified = true;
+    {
+        BoxAnswerer boxes({QMessageBox::Yes});
+        f.files.save(nullptr);
+    }
+    QVERIFY(QFile::exists(f.config.settingsFile()));
+    QCOMPARE(f.recent().size(), 3);
+
+    // An export is not a loan file; a failed open is not listed.
+    f.chooser.Answers << f.config.path("sheet");
+    f.files.exportAs(nullptr);
+    {
+        BoxAnswerer boxes({QMessageBox::Ok});
+        f.files.openFile(nullptr, f.config.path("missing.AMT"));
+    }
+    QCOMPARE(f.recent(), (QStringList{car, f.config.path("house.amt"), boat}));
+}
+
+void FileCommandsTest::recentEntryOpensOrDropsAGoneFile() {
+    Fixture f;
+    const QString car = f.writeLoan("car.AMT", "Years=5\r\n");
+    const QString boat = f.writeLoan("boat.AMT", "Years=7\r\n");
+    QVERIFY(f.files.openFile(nullptr, car));
+    QVERIFY(f.files.openFile(nullptr, boat));
+    QCOMPARE(f.loan.Years, 7);
+
+    // The second entry (car) opens after the question about unsaved changes, and moves up.
+    f.loan.Modified = true;
+    {
+        BoxAnswerer boxes({QMessageBox::Cancel});
+        f.files.openRecent(nullptr, 1);
+        QCOMPARE(boxes.Texts, QStringList{"Save current changes to\n " + boat + "?"});
+    }
+    QCOMPARE(f.loan.Years, 7);
+    f.loan.Modified = false;
+    f.files.openRecent(nullptr, 1);
+    QCOMPARE(f.loan.Years, 5);
+    QCOMPARE(f.caption, "Quorvane - " + car);
+    QCOMPARE(f.recent(), (QStringList{car, boat}));
+
+    // A file that has gone is taken off with a message, and the loan stays.
+    QVERIFY(QFile::remove(boat));
+    f.loan.Modified = true;
+    {
+        BoxAnswerer boxes({QMessageBox::Ok});
+        f.files.openRecent(nullptr, 1);
+        QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + boat +
+                                          "\n\nThe file is no longer there; it is taken off "
+                                          "the list of recent files."});
+        QCOMPARE(boxes.Captions, QStringList{"Quorvane"});
+    }
+    QCOMPARE(f.recent(), QStringList{car});
+    QCOMPARE(f.loan.Years, 5);
+    QCOMPARE(f.loan.CurrentFileName, car.toStdString());
+    f.files.openRecent(nullptr, 4); // past the end: nothing
 }
 
 void FileCommandsTest::exportWritesElsewhereAndKeepsTheLoansName() {
