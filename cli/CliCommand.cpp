@@ -3,6 +3,8 @@
 #include "cli/BalanceCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExtraCommand.h"
+#include "cli/MortgageTableCommand.h"
+#include "cli/PaymentTableCommand.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/SolveCommand.h"
@@ -33,6 +35,18 @@ const std::vector<CliCommand>& CliCommands() {
          "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
          "the loan amount, and a number past the last payment the balance the last one left.",
          {"set"}, {}, RunBalance},
+        {"payment-table",
+         "payment-table [FILE.AMT] [--step-amount N] [--step-rate .125|.250] [--set KEY=VALUE]...",
+         "Print the Payment Table window's labels and figures, one row a line, tab separated:\n"
+         "the payments of seven amounts N thousand apart (1 to 10, default the loan's Increment)\n"
+         "around the loan's, at twelve rates .125 or .250 points apart (default .250) around its\n"
+         "rate. The payments are exact, shown to the cent.",
+         {"set", "step-amount", "step-rate"}, {}, RunPaymentTable},
+        {"mortgage-table", "mortgage-table [FILE.AMT] [--set KEY=VALUE]...",
+         "Print the Mortgage Table window's labels and figures, one row a line, tab separated:\n"
+         "for terms of 10 to 35 years, the total paid (cents cut off) and the payment rounded up\n"
+         "to the cent, whatever the loan's own term.",
+         {"set"}, {}, RunMortgageTable},
         {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
          "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"
          "rate and term (years and months) that is blank, omitted or 0 is found from the other\n"
