@@ -14,7 +14,10 @@ PACKAGE_TOOLS=(dpkg-dev file)
 # metainfo and the loan file type (xdg-mime reads the MIME database through mimetype), and man
 # with col to render the manual pages.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-               libfile-mimeinfo-perl man-db bsdextrautils)
+               libfile-mimeinfo-perl man-db bsdextrautils
+               # What a screen reader reads of the running program: Xvfb, a session bus and
+               # the accessibility bus, read from Python (tests/accessibility).
+               xvfb dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
