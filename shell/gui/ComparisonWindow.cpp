@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quorvane {
 
 ComparisonWindow::ComparisonWindow(LoanRecord& loan, FrameHost& frame, const char* className,
@@ -60,8 +62,8 @@ QString ComparisonWindow::Label(int number) {
     return QString::fromUtf8(QuorvaStringOrEmpty(number));
 }
 
-int ComparisonWindow::labelEnd(const QString& text) const {
-    return QFontMetrics(m_font).horizontalAdvance(text) + 5;
+int ComparisonWindow::textWidth(const QString& text) const {
+    return QFontMetrics(m_font).horizontalAdvance(text);
 }
 
 void ComparisonWindow::AddLabel(Sheet& sheet, int number, QPoint at, int row, int column) {
@@ -74,8 +76,18 @@ void ComparisonWindow::addMessage(Sheet& sheet, const std::string& message, QPoi
     sheet.append(text);
 }
 
+QFont ComparisonWindow::fontOf(const SheetText& text) const {
+    const int width = textWidth(text.Text);
+    if (text.MaxWidth <= 0 || width <= text.MaxWidth) {
+        return m_font;
+    }
+    QFont narrower = m_font;
+    narrower.setStretch(std::max(50, 100 * text.MaxWidth / width));
+    return narrower;
+}
+
 QRect ComparisonWindow::textRect(const SheetText& text) const {
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics(fontOf(text));
     if (text.WrapWidth > 0) {
         return metrics.boundingRect(QRect(text.At, QSize(text.WrapWidth, 1000)),
                                     Qt::TextWordWrap, text.Text);
@@ -121,16 +133,16 @@ void ComparisonWindow::closeEvent(QCloseEvent* event) {
 
 void ComparisonWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(m_font);
-    const QFontMetrics metrics(m_font);
     for (const SheetText& text : m_sheet) {
+        painter.setFont(fontOf(text));
         painter.setPen(text.Colour);
         if (text.WrapWidth > 0) {
             painter.drawText(textRect(text), Qt::TextWordWrap, text.Text);
         } else {
-            painter.drawText(text.At + QPoint(0, metrics.ascent()), text.Text);
+            painter.drawText(text.At + QPoint(0, painter.fontMetrics().ascent()), text.Text);
         }
     }
+    painter.setFont(m_font);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
     paintDecoration(painter);
 }

@@ -30,6 +30,8 @@ class ComparisonWindow : public QWidget {
     QRect textRect(const SheetText& text) const;
     // The font of the painted texts and the small controls: 8-point Arial.
     const QFont& sheetFont() const { return m_font; }
+    // The font `text` is painted in: the sheet's, narrowed to fit its MaxWidth.
+    QFont fontOf(const SheetText& text) const;
 
     PictureButton* printButton() const { return m_print; }
     // What the PRINT button does; without it (nothing can print yet) the button is disabled.
@@ -49,8 +51,9 @@ class ComparisonWindow : public QWidget {
     // String-table text `number`; a text of the core.
     static QString Label(int number);
     static QString Text(const std::string& text) { return QString::fromStdString(text); }
-    // The width of `text` in the sheet's font plus 5: where a value starts after its label.
-    int labelEnd(const QString& text) const;
+    // The width of `text` in the sheet's font; plus 5, where a value starts after its label.
+    int textWidth(const QString& text) const;
+    int labelEnd(const QString& text) const { return textWidth(text) + 5; }
     // Adds string-table text `number` at `at` in black.
     static void AddLabel(Sheet& sheet, int number, QPoint at, int row = -1, int column = -1);
     // Adds `message` (why the loan cannot be shown) wrapped across the window from `at`.

@@ -88,7 +88,11 @@ Sheet PaymentTableWindow::buildSheet() const {
     // The table: "Rates" heads the column of rates.
     sheet.append({Label(QuorvaText::RatesLabel), {5, 45}, Blue, 0, 0});
     for (int j = 0; j < PaymentTableColumns; ++j) {
-        sheet.append({Text(texts.AmountHeads[j]), {74 * j + 70, 45}, HeadColour, 0, j + 1});
+        SheetText head{Text(texts.AmountHeads[j]), {74 * j + 70, 45}, HeadColour, 0, j + 1};
+        // Amounts past a hundred million are wider than their column: they are narrowed to
+        // end a few pixels before the next one.
+        head.MaxWidth = 74 - 4;
+        sheet.append(head);
     }
     for (int i = 0; i < PaymentTableRows; ++i) {
         const int y = 60 + 15 * i;

@@ -20,6 +20,8 @@ struct SheetText {
     int Column = -1;
     // A message wraps within this width from At; 0 for a text on one line.
     int WrapWidth = 0;
+    // A text on one line wider than this is drawn narrower to fit; 0 for no limit.
+    int MaxWidth = 0;
 
     bool InTable() const { return Row >= 0 && Column >= 0; }
     bool operator==(const SheetText&) const = default;

@@ -129,6 +129,7 @@ class ComparisonWindowsTest final : public QObject {
     void screenReadersReadThePaintedFigures();
     void loanChangesShowAtTheNextRefresh();
     void loansTheTablesCannotShow();
+    void textsNeverRunIntoEachOther();
 };
 
 void ComparisonWindowsTest::paymentTablePaintsTheGridAtItsPlaces() {
@@ -420,6 +421,39 @@ void ComparisonWindowsTest::loansTheTablesCannotShow() {
             } else if (isPayments && !c.message) {
                 QCOMPARE(TextAt(window, 1, 4)->Text, QString());
                 QVERIFY(Find(window, "Amounts and rates below zero have no payment."));
+            }
+        }
+    }
+}
+
+void ComparisonWindowsTest::textsNeverRunIntoEachOther() {
+    // The default loan, and the largest and longest the dialogs accept with the widest steps.
+    for (const bool largest : {false, true}) {
+        Fixture f;
+        if (largest) {
+            f.loan.Amount = 99999999.99;
+            f.loan.AmountText = "99999999.99";
+            f.loan.Intrate = 20.0;
+            f.loan.IntrateText = "20.00";
+            f.loan.NumPay = 24;
+            f.loan.Years = 35;
+            f.loan.Months = 11;
+            f.loan.Increment = 10;
+        }
+        for (ComparisonWindow* window : {static_cast<ComparisonWindow*>(f.payments()),
+                                         static_cast<ComparisonWindow*>(f.mortgages())}) {
+            const Sheet& sheet = window->sheet();
+            for (qsizetype a = 0; a < sheet.size(); ++a) {
+                const QRect rect = window->textRect(sheet[a]);
+                QVERIFY2(window->rect().contains(rect), qPrintable(sheet[a].Text));
+                for (qsizetype b = a + 1; b < sheet.size(); ++b) {
+                    QVERIFY2(!rect.intersects(window->textRect(sheet[b])),
+                             qPrintable(sheet[a].Text + " / " + sheet[b].Text));
+                }
+                for (QWidget* control :
+                     window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    QVERIFY2(!rect.intersects(control->geometry()), qPrintable(sheet[a].Text));
+                }
             }
         }
     }
