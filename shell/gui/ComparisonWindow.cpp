@@ -58,6 +58,15 @@ void ComparisonWindow::refresh() {
     SheetAccessible::SheetChanged(this);
 }
 
+const SheetText* ComparisonWindow::textAt(int row, int column) const {
+    for (const SheetText& text : m_sheet) {
+        if (text.Row == row && text.Column == column) {
+            return &text;
+        }
+    }
+    return nullptr;
+}
+
 QString ComparisonWindow::Label(int number) {
     return QString::fromUtf8(QuorvaStringOrEmpty(number));
 }
@@ -68,6 +77,17 @@ int ComparisonWindow::textWidth(const QString& text) const {
 
 void ComparisonWindow::AddLabel(Sheet& sheet, int number, QPoint at, int row, int column) {
     sheet.append({Label(number), at, Qt::black, row, column});
+}
+
+int ComparisonWindow::addLoanLines(Sheet& sheet, const std::string& amount,
+                                   const std::string& rate) const {
+    const int w1 = labelEnd(Label(QuorvaText::LoanAmountLabel));
+    const int w2 = labelEnd(Label(QuorvaText::InterestRateLabel));
+    AddLabel(sheet, QuorvaText::LoanAmountLabel, {5, 10});
+    AddLabel(sheet, QuorvaText::InterestRateLabel, {5, 25});
+    sheet.append({Text(amount), {w1 + 10, 10}, SheetRed});
+    sheet.append({Text(rate), {w2 + 10, 25}, SheetRed});
+    return w1;
 }
 
 void ComparisonWindow::addMessage(Sheet& sheet, const std::string& message, QPoint at) const {

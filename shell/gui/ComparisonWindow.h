@@ -26,6 +26,8 @@ class ComparisonWindow : public QWidget {
     int statusText() const { return m_statusText; }
     int helpTopic() const { return m_helpTopic; }
     const Sheet& sheet() const { return m_sheet; }
+    // The text at `row` and `column` of the table, heads included, or nullptr.
+    const SheetText* textAt(int row, int column) const;
     // Where `text` is painted, in the window's coordinates.
     QRect textRect(const SheetText& text) const;
     // The font of the painted texts and the small controls: 8-point Arial.
@@ -56,6 +58,9 @@ class ComparisonWindow : public QWidget {
     int labelEnd(const QString& text) const { return textWidth(text) + 5; }
     // Adds string-table text `number` at `at` in black.
     static void AddLabel(Sheet& sheet, int number, QPoint at, int row = -1, int column = -1);
+    // Adds "Loan Amount:" with `amount` on the first line and "Interest Rate:" with `rate` on
+    // the second, each value in red just after its label. Returns where the first label ends.
+    int addLoanLines(Sheet& sheet, const std::string& amount, const std::string& rate) const;
     // Adds `message` (why the loan cannot be shown) wrapped across the window from `at`.
     void addMessage(Sheet& sheet, const std::string& message, QPoint at) const;
 

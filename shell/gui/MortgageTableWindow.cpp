@@ -8,9 +8,7 @@
 namespace quorvane {
 namespace {
 
-const QColor Red(255, 0, 0);
 const QColor Green(0, 255, 0);
-const QColor Blue(0, 0, 255);
 
 } // namespace
 
@@ -26,12 +24,7 @@ Sheet MortgageTableWindow::buildSheet() const {
         addMessage(sheet, table.Loan.Problem, QPoint(5, 45));
         return sheet;
     }
-    const int w1 = labelEnd(Label(QuorvaText::LoanAmountLabel));
-    const int w2 = labelEnd(Label(QuorvaText::InterestRateLabel));
-    AddLabel(sheet, QuorvaText::LoanAmountLabel, {5, 10});
-    AddLabel(sheet, QuorvaText::InterestRateLabel, {5, 25});
-    sheet.append({Text(table.Loan.AmountText), {w1 + 10, 10}, Red});
-    sheet.append({Text(table.Loan.RateText), {w2 + 10, 25}, Red});
+    addLoanLines(sheet, table.Loan.AmountText, table.Loan.RateText);
 
     // The table has the terms for its columns: "Years" heads the row labels, then the totals
     // and the payments. The payments are labelled "Monthly" whatever the loan's payments a year.
@@ -41,20 +34,20 @@ Sheet MortgageTableWindow::buildSheet() const {
     for (int k = 1; k <= MortgageTermCount; ++k) {
         const MortgageTerm& term = table.Terms[k - 1];
         sheet.append({Text(term.YearsText), {63 * k + 15, 210}, Qt::black, 0, k});
-        sheet.append({Text(term.TotalText), {63 * k, 80}, Red, 1, k});
-        sheet.append({Text(term.PaymentText), {63 * k, 230}, Blue, 2, k});
+        sheet.append({Text(term.TotalText), {63 * k, 80}, SheetRed, 1, k});
+        sheet.append({Text(term.PaymentText), {63 * k, 230}, SheetBlue, 2, k});
     }
     return sheet;
 }
 
 void MortgageTableWindow::paintDecoration(QPainter& painter) const {
     const QBrush brushes[] = {
-        QBrush(Red),
+        QBrush(SheetRed),
         QBrush(Green),
-        QBrush(Blue),
-        QBrush(Red, Qt::DiagCrossPattern),
+        QBrush(SheetBlue),
+        QBrush(SheetRed, Qt::DiagCrossPattern),
         QBrush(Green, Qt::BDiagPattern),
-        QBrush(Blue, Qt::FDiagPattern),
+        QBrush(SheetBlue, Qt::FDiagPattern),
     };
     for (std::size_t k = 0; k < std::size(Bars); ++k) {
         painter.setBrush(brushes[k]);

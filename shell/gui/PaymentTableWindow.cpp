@@ -13,8 +13,6 @@
 namespace quorvane {
 namespace {
 
-const QColor Red(255, 0, 0);
-const QColor Blue(0, 0, 255);
 const QColor HeadColour(64, 128, 128);
 
 } // namespace
@@ -74,19 +72,14 @@ Sheet PaymentTableWindow::buildSheet() const {
         addMessage(sheet, texts.Problem, QPoint(5, 45));
         return sheet;
     }
-    const int w1 = labelEnd(Label(QuorvaText::LoanAmountLabel));
-    const int w2 = labelEnd(Label(QuorvaText::InterestRateLabel));
-    AddLabel(sheet, QuorvaText::LoanAmountLabel, {5, 10});
+    const int w1 = addLoanLines(sheet, texts.Amount, texts.Rate);
     AddLabel(sheet, QuorvaText::PaymentsLabel, {w1 + 120, 10});
-    AddLabel(sheet, QuorvaText::InterestRateLabel, {5, 25});
     AddLabel(sheet, QuorvaText::IncrementAmountLabel, {w1 + 120, 25});
     AddLabel(sheet, QuorvaText::IncrementRateLabel, {w1 + 300, 25});
-    sheet.append({Text(texts.Amount), {w1 + 10, 10}, Red});
-    sheet.append({Text(texts.Payments), {w1 + 190, 10}, Red});
-    sheet.append({Text(texts.Rate), {w2 + 10, 25}, Red});
+    sheet.append({Text(texts.Payments), {w1 + 190, 10}, SheetRed});
 
     // The table: "Rates" heads the column of rates.
-    sheet.append({Label(QuorvaText::RatesLabel), {5, 45}, Blue, 0, 0});
+    sheet.append({Label(QuorvaText::RatesLabel), {5, 45}, SheetBlue, 0, 0});
     for (int j = 0; j < PaymentTableColumns; ++j) {
         SheetText head{Text(texts.AmountHeads[j]), {74 * j + 70, 45}, HeadColour, 0, j + 1};
         // Amounts past a hundred million are wider than their column: they are narrowed to
@@ -98,7 +91,7 @@ Sheet PaymentTableWindow::buildSheet() const {
         const int y = 60 + 15 * i;
         sheet.append({Text(texts.RateHeads[i]), {5, y}, HeadColour, i + 1, 0});
         for (int j = 0; j < PaymentTableColumns; ++j) {
-            sheet.append({Text(texts.Cells[i][j]), {74 * j + 78, y}, Red, i + 1, j + 1});
+            sheet.append({Text(texts.Cells[i][j]), {74 * j + 78, y}, SheetRed, i + 1, j + 1});
         }
     }
     if (!texts.Note.empty()) {

@@ -35,15 +35,6 @@ QSize TableSize(const ComparisonWindow* window) {
     return size;
 }
 
-const SheetText* TextAt(const ComparisonWindow* window, int row, int column) {
-    for (const SheetText& text : window->sheet()) {
-        if (text.Row == row && text.Column == column) {
-            return &text;
-        }
-    }
-    return nullptr;
-}
-
 QRect ScreenRect(const ComparisonWindow* window, const SheetText* text) {
     if (!text) {
         return {};
@@ -148,7 +139,7 @@ class SheetCell final : public PaintedItem, public QAccessibleTableCellInterface
 
   private:
     const SheetText* item() const override {
-        return m_window ? TextAt(m_window, m_row, m_column) : nullptr;
+        return m_window ? m_window->textAt(m_row, m_column) : nullptr;
     }
     QAccessibleInterface* m_table;
     int m_row;
@@ -262,7 +253,7 @@ class SheetTable final : public QAccessibleInterface, public QAccessibleTableInt
 
   private:
     QString headText(int row, int column) const {
-        const SheetText* text = m_window ? TextAt(m_window, row, column) : nullptr;
+        const SheetText* text = m_window ? m_window->textAt(row, column) : nullptr;
         return text ? text->Text.trimmed() : QString();
     }
 

@@ -29,4 +29,8 @@ struct SheetText {
 
 using Sheet = QList<SheetText>;
 
+// The colours the comparison windows paint their values in.
+inline const QColor SheetRed{255, 0, 0};
+inline const QColor SheetBlue{0, 0, 255};
+
 } // namespace quorvane

@@ -44,15 +44,6 @@ struct Fixture {
     TestFrame frame;
 };
 
-const SheetText* TextAt(const ComparisonWindow* window, int row, int column) {
-    for (const SheetText& text : window->sheet()) {
-        if (text.Row == row && text.Column == column) {
-            return &text;
-        }
-    }
-    return nullptr;
-}
-
 const SheetText* Find(const ComparisonWindow* window, const QString& shown) {
     for (const SheetText& text : window->sheet()) {
         if (text.Text == shown) {
@@ -65,7 +56,7 @@ const SheetText* Find(const ComparisonWindow* window, const QString& shown) {
 // The amount heads, from the left.
 QStringList Heads(const ComparisonWindow* window) {
     QStringList heads;
-    for (int column = 1; const SheetText* text = TextAt(window, 0, column); ++column) {
+    for (int column = 1; const SheetText* text = window->textAt(0, column); ++column) {
         heads << text->Text;
     }
     return heads;
@@ -73,7 +64,7 @@ QStringList Heads(const ComparisonWindow* window) {
 
 QStringList RateHeads(const ComparisonWindow* window) {
     QStringList heads;
-    for (int row = 1; const SheetText* text = TextAt(window, row, 0); ++row) {
+    for (int row = 1; const SheetText* text = window->textAt(row, 0); ++row) {
         heads << text->Text;
     }
     return heads;
@@ -419,7 +410,7 @@ void ComparisonWindowsTest::loansTheTablesCannotShow() {
                                        QAccessible::Table));
                 QVERIFY(StaticTexts(window).contains(c.message));
             } else if (isPayments && !c.message) {
-                QCOMPARE(TextAt(window, 1, 4)->Text, QString());
+                QCOMPARE(window->textAt(1, 4)->Text, QString());
                 QVERIFY(Find(window, "Amounts and rates below zero have no payment."));
             }
         }
