@@ -16,4 +16,7 @@ done
 CONFIG=$(mktemp -d)
 trap 'rm -rf "$CONFIG"' EXIT
 export XDG_CONFIG_HOME=$CONFIG
+# The session's logs (the program's output among them) go with the folder, unless asked for.
+export QTSESSION_LOGDIR=${QTSESSION_LOGDIR:-$CONFIG/session}
+mkdir -p "$QTSESSION_LOGDIR"
 timeout 180 bash "$HERE/qtsession.sh" "/usr/bin/python3 $PROBE" "$@"
