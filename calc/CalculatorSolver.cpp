@@ -16,27 +16,16 @@ constexpr double PerMonthPercent = 1.0 / 1200.0;
 // Half a cent: payments are shown to the cent, so nearer than this is a match.
 constexpr double ShownPrecision = 0.005;
 
-// The payment of `amount` over `count` months at monthly rate x, in a form that stays accurate
-// as x approaches 0, where the textbook formula loses its digits.
+// The payment of `amount` over `count` months at monthly rate x.
 double PaymentAt(double amount, int count, double x) {
-    if (x == 0.0) {
-        return amount / count;
-    }
-    return amount * x / -std::expm1(-count * std::log1p(x));
+    return x == 0.0 ? amount / count : AnnuityFactor(x, count) * amount;
 }
 
 } // namespace
 
 void SolvePayment(CalculatorValues& values) {
-    const double r = values.PeriodicRate;
     const int n = values.PaymentCount;
-    if (n <= 0) {
-        values.Payment = 0.0;
-    } else if (r == 0.0) {
-        values.Payment = values.Amount / n;
-    } else {
-        values.Payment = r / (1 - 1 / std::pow(1 + r, static_cast<double>(n))) * values.Amount;
-    }
+    values.Payment = n > 0 ? PaymentAt(values.Amount, n, values.PeriodicRate) : 0.0;
 }
 
 void SolveAmount(CalculatorValues& values) {
@@ -47,7 +36,7 @@ void SolveAmount(CalculatorValues& values) {
     } else if (r == 0.0) {
         values.Amount = values.Payment * n;
     } else {
-        values.Amount = values.Payment / (r / (1 - 1 / std::pow(1 + r, static_cast<double>(n))));
+        values.Amount = values.Payment / AnnuityFactor(r, n);
     }
 }
 

@@ -16,21 +16,18 @@ struct FieldRule {
     std::size_t Chars; // decimal fields: the characters read
     double Low;        // the accepted range, both ends included
     double High;
-    int Message; // the string that refuses a value outside the range; 0: the field is not checked
+    int Message; // the string that refuses a value outside the range
 };
 
-// Zero passes in every checked field: it is how the user marks the figure to find.
+// Zero passes in every field: it is how the user marks the figure to find. Nothing negative
+// passes, so nothing is solved from a value that no loan has.
 constexpr FieldRule Rules[] = {
     {AmountField, Reading::Decimal, 12, 0.0, 99999999.99, AmountRangeText},
     {RateField, Reading::Decimal, 5, 0.0, 20.0, RateRangeText},
     {YearsField, Reading::WholeNumber, 0, 0, 40, YearsRangeText},
     {MonthsField, Reading::WholeNumber, 0, 0, 11, MonthsRangeText},
-    {PaymentField, Reading::Decimal, 8, 0.0, 0.0, 0},
+    {PaymentField, Reading::Decimal, 8, 0.0, 99999999.99, PaymentRangeText},
 };
-
-// Anything above every accepted whole number reads as this, so a long run of digits can never
-// wrap round into the range as a 16-bit field would.
-constexpr long WholeNumberLimit = 99999;
 
 const FieldRule* RuleOf(int field) {
     for (const FieldRule& rule : Rules) {
@@ -48,21 +45,6 @@ std::string_view WithoutOuterBlanks(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-// A number too large for a double reads as 0, which would pass as the mark of the figure to
-// find and be written over; it is refused as out of range instead. Too small a number (a
-// negative exponent) is as good as 0.
-bool TooLargeForADouble(std::string_view text) {
-    std::size_t used = 0;
-    if (ParseDecimal(text, &used) != 0.0 || used == 0) {
-        return false;
-    }
-    const std::string_view number = text.substr(0, used);
-    const std::size_t exponent = number.find_first_of("eE");
-    return exponent != std::string_view::npos &&
-           number.substr(0, exponent).find_first_of("123456789") != std::string_view::npos &&
-           number.find('-', exponent) == std::string_view::npos;
 }
 
 } // namespace
@@ -86,13 +68,17 @@ FieldCheck CheckCalculatorField(int field, std::string_view text) {
     bool tooLarge = false;
     if (rule->Kind == Reading::Decimal) {
         check.Value = ParseDecimal(read);
-        tooLarge = TooLargeForADouble(read);
+        // A number too large for a double reads as 0, which would pass as the mark of the
+        // figure to find and be written over; it is refused as out of range instead.
+        tooLarge = ReadsPastADouble(read);
     } else {
-        check.Number = static_cast<int>(ParseUnsigned(read, WholeNumberLimit));
+        // Signed, so that a minus sign is refused rather than read as 0; a long run of digits
+        // is held at the 16-bit top, far above the range, and never wraps into it.
+        check.Number = ParseInteger(read);
         check.Value = check.Number;
     }
     const bool inRange = !tooLarge && check.Value >= rule->Low && check.Value <= rule->High;
-    if (rule->Message != 0 && !inRange) {
+    if (!inRange) {
         check.Accepted = false;
         check.MessageNumber = rule->Message;
     }

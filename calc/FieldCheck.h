@@ -29,8 +29,9 @@ struct FieldCheck {
 // and months).
 std::string CalculatorFieldText(int field, std::string_view text);
 
-// Reads `text` as field `field` and tests it against the field's rule. The payment is not
-// checked; neither is a number that names no field.
+// Reads `text` as field `field` and tests it against the field's rule: a value from 0 up to
+// the field's highest (amount and payment 99,999,999.99, rate 20.00, years 40, months 11). A
+// number that names no field is not checked.
 FieldCheck CheckCalculatorField(int field, std::string_view text);
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #include "cli/ExtraCommand.h"
 #include "cli/MortgageTableCommand.h"
 #include "cli/PaymentTableCommand.h"
+#include "cli/PrintCommand.h"
 #include "cli/ScheduleCommand.h"
 #include "cli/ShowCommand.h"
 #include "cli/SolveCommand.h"
@@ -25,8 +26,16 @@ const std::vector<CliCommand>& CliCommands() {
          {"set"}, {"summary"}, RunSchedule},
         {"export", "export [FILE.AMT] OUT.WKT [--set KEY=VALUE]...",
          "Write the schedule as a spreadsheet export file (comma-separated, quoted texts, CR LF),\n"
-         "replacing OUT.WKT in one step.",
+         "replacing OUT.WKT in one step. A read-only OUT.WKT, a folder that does not exist and a\n"
+         "link to nothing are refused.",
          {"set"}, {}, RunExport},
+        {"print", "print [FILE.AMT] --pdf OUT.pdf | --printer NAME [--set KEY=VALUE]...",
+         "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"
+         "settings (orientation, paper size, paper source, copies) and printer font: into the\n"
+         "PDF file OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME,\n"
+         "whose job name (NAME-number) is then printed. The first payment date (Datesw=1) is\n"
+         "30 days from today, as the desktop program starts with. Needs no graphical session.",
+         {"set", "pdf", "printer"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
          "as the Additional Payments dialog shows them (simple-interest loans only).",

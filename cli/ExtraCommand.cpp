@@ -29,6 +29,9 @@ int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return ExitRefused;
     }
     const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(shown, arguments->Argument);
+    if (Refused("extra", effect.Problem, err)) {
+        return ExitRefused;
+    }
     out << "New duration: " << effect.DurationText << '\n'
         << "Interest saved: " << effect.SavedText << '\n';
     return 0;

@@ -5,8 +5,6 @@
 #include "engine/ProfileFile.h"
 #include "engine/ProfileLocation.h"
 
-#include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace quorvane::cli {
@@ -22,14 +20,36 @@ std::string CommandLinePath(const std::string& file) {
     return ::getcwd(cwd, sizeof cwd) != nullptr ? std::string(cwd) + "/" + file : "./" + file;
 }
 
-bool IsWholeNumber(const std::string& text, bool decimal) {
-    std::size_t used = 0;
-    if (decimal) {
-        ParseDecimal(text, &used);
-    } else {
-        ParseInteger(text, &used);
+// Why `value` does not fit `key` as its field holds it, or an empty text. Numbers must be
+// numbers and nothing else, whole numbers within the 16 bits the loan's fields hold, and texts
+// no longer than the loan keeps: a value is refused rather than cut or read in part. Whether
+// the loan then holds acceptable values is the loan check's to say.
+std::string Misfit(const ParameterKey& key, const std::string& value) {
+    const std::string bad = std::string("bad value for ") + key.Name + ": \"" + value + "\" ";
+    if (key.Number != nullptr) {
+        const auto number = ParseExactInteger(value);
+        if (!number) {
+            return bad + "is not a number";
+        }
+        if (*number < -32768 || *number > 32767) {
+            return bad + "does not fit the field (-32768 to 32767)";
+        }
+        return {};
     }
-    return used > 0 && text.find_first_not_of(" \t", used) == std::string::npos;
+    const bool decimal =
+        key.Text == &LoanRecord::AmountText || key.Text == &LoanRecord::IntrateText;
+    if (decimal && !ParseExactDecimal(value)) {
+        return bad + "is not a number";
+    }
+    // The file reader drops the blanks around a value.
+    const std::size_t first = value.find_first_not_of(" \t");
+    const std::size_t length =
+        first == std::string::npos ? 0 : value.find_last_not_of(" \t") - first + 1;
+    if (length > key.MaxChars) {
+        return bad + "is longer than the " + std::to_string(key.MaxChars) +
+               " characters the field holds";
+    }
+    return {};
 }
 
 std::string ApplySetting(const std::string& setting, const std::string& section,
@@ -44,10 +64,9 @@ std::string ApplySetting(const std::string& setting, const std::string& section,
     if (key == nullptr) {
         return "unknown key \"" + name + "\" (keys are those of a parameter file, such as Amount)";
     }
-    const bool decimal =
-        key->Text == &LoanRecord::AmountText || key->Text == &LoanRecord::IntrateText;
-    if ((key->Number != nullptr || decimal) && !IsWholeNumber(value, decimal)) {
-        return std::string("bad value for ") + key->Name + ": \"" + value + "\" is not a number";
+    std::string misfit = Misfit(*key, value);
+    if (!misfit.empty()) {
+        return misfit;
     }
     profile.SetValue(section, key->Name, value);
     return {};
@@ -60,14 +79,20 @@ std::string LoadLoan(const std::string& file, const std::vector<std::string>& se
     ProfileFile profile;
     if (!file.empty()) {
         loan.CurrentFileName = CommandLinePath(file);
+        std::string problem;
         if (profile.Load(loan.CurrentFileName) != ProfileFile::LoadStatus::Loaded) {
-            return "cannot read " + file + ": " + std::strerror(errno);
+            problem = profile.LoadProblem();
+        } else {
+            problem = LoanFileProblem(profile, loan.SectionName);
+        }
+        if (!problem.empty()) {
+            return "cannot read " + file + ": " + problem;
         }
     } else {
         loan.CurrentFileName = loan.SettingsFileName;
         const std::string path = ResolveProfilePath(loan.SettingsFileName);
         if (profile.Load(path) == ProfileFile::LoadStatus::Unreadable) {
-            return "cannot read the settings file " + path + ": " + std::strerror(errno);
+            return "cannot read the settings file " + path + ": " + profile.LoadProblem();
         }
     }
     for (const std::string& setting : settings) {

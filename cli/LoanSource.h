@@ -10,8 +10,10 @@
 namespace quorvane::cli {
 
 // Fills `loan` from `file` (empty: the settings file, whose absence means the defaults). Returns
-// an empty text, or a message for an unreadable file, an unknown key or a value that is not a
-// number where a number belongs.
+// an empty text, or a message for an unreadable file, an unknown key, or a value that does not
+// fit its field: not a number (and nothing else) where a number belongs, a whole number beyond
+// 16 bits, a text longer than the field keeps. Whether the loan's values are acceptable is for
+// the loan check (CheckLoan) to say.
 std::string LoadLoan(const std::string& file, const std::vector<std::string>& settings,
                      LoanRecord& loan);
 

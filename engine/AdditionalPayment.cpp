@@ -4,6 +4,9 @@
 #include "engine/NumberText.h"
 #include "engine/PaymentEngine.h"
 #include "engine/TextFormat.h"
+#include "resources/QuorvaStrings.h"
+
+#include <limits>
 
 namespace quorvane {
 
@@ -13,9 +16,21 @@ std::string AdditionalPaymentRefusal(const PanelLoan& loan) {
 
 AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
                                                     std::string_view additionalText) {
+    const std::string_view read = additionalText.substr(0, 9);
+    double additional = ParseDecimal(read);
+    if (ReadsPastADouble(read)) {
+        const bool negative = read.substr(read.find_first_not_of(" \t")).front() == '-';
+        additional = negative ? -std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::infinity();
+    }
+    AdditionalPaymentEffect effect;
+    if (additional < 0) {
+        effect.Problem = QuorvaStringOrEmpty(QuorvaText::NegativeAdditionalPayment);
+        return effect;
+    }
     LoanRecord work;
     ComputePanelSchedule(loan, work);
-    const double largerPayment = ParseDecimal(additionalText.substr(0, 9)) + work.Payment;
+    const double largerPayment = additional + work.Payment;
 
     // Simple interest on the declining balance, as the schedule itself charges it, but with the
     // larger payment; it stops at the payment that clears the loan.
@@ -35,7 +50,6 @@ AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
         }
     }
 
-    AdditionalPaymentEffect effect;
     effect.NewDuration = duration;
     effect.InterestSaved = work.TotalInterest - projectedInterest;
     effect.DurationText = Format("%3.2d", duration);

@@ -19,6 +19,9 @@ inline constexpr const char* AdditionalPaymentCaption = "Additional Payment";
 std::string AdditionalPaymentRefusal(const PanelLoan& loan);
 
 struct AdditionalPaymentEffect {
+    // Why there is no answer (a negative additional amount), or empty; the two texts below are
+    // empty then.
+    std::string Problem;
     int NewDuration = 0;        // payment after which the balance first reaches 0 or below
     double InterestSaved = 0.0; // scheduled interest less the projection's
     std::string DurationText;   // field 457: "%3.2d"
@@ -26,8 +29,9 @@ struct AdditionalPaymentEffect {
 };
 
 // `additionalText` is the entry field as typed: its first 9 characters are read as a number,
-// and text without one counts as 0. Nothing is refused: an extra amount that does not cover
-// the interest runs the projection to the end of the term and the saving comes out negative.
+// and text without one counts as 0. A negative amount gets no answer, only a message (it
+// would show the interest a smaller payment costs as "saved"); a number too large for a
+// double clears the loan with the first payment, as any amount beyond the balance does.
 AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
                                                     std::string_view additionalText);
 

@@ -8,10 +8,30 @@
 
 namespace quorvane {
 
-// Replaces (or creates) the file at `path` with exactly `bytes`, keeping an existing file's
-// permissions. A symbolic link is followed, so the file it names is replaced. Returns false
-// with errno set when any step fails (no folder, no permission, a full disk); the temporary file
-// is then removed and the old file is left untouched.
-bool ReplaceFile(const std::string& path, std::string_view bytes);
+// Whether a file the user may not write (mode 0444, say) is replaced all the same: a program
+// that can ask the user does so first and then replaces it; one that cannot ask refuses.
+enum class ReadOnlyFiles { Refuse, Replace };
+
+struct FileWrite {
+    bool Written = false;
+    // Why nothing was written: the system's error text ("Permission denied") or what is
+    // wrong with the target ("The folder x does not exist"); empty when written.
+    std::string Problem;
+};
+
+// Replaces (or creates) the regular file at `path` with exactly `bytes`. A new file gets the
+// permissions the umask leaves; a replaced file keeps its own. A symbolic link is followed, so
+// the file it names is replaced; a link to nothing, a missing folder, a folder or a device
+// are refused rather than created or replaced. On failure the old file is untouched and no
+// temporary file is left. A temporary file left by a write that was killed half-way is
+// removed by the next successful write of the same target.
+FileWrite ReplaceFile(const std::string& path, std::string_view bytes,
+                      ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
+
+// True when `path` names an existing file (through links) that the user may not write.
+bool IsReadOnlyFile(const std::string& path);
+
+// The message for a failed write: "Unable to Write\n <path>", a blank line and the problem.
+std::string UnableToWrite(const std::string& path, const std::string& problem);
 
 } // namespace quorvane

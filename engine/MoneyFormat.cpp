@@ -12,8 +12,17 @@ std::string FormatMoney(double amount) {
     return text;
 }
 
+namespace {
+
+// From here on a double holds no fraction finer than printf's own rounding to two decimals
+// would keep, and amount x 100 could overflow to infinity: the amount is used as it is.
+constexpr double NoCentsToRound = 1e15;
+
+} // namespace
+
 void AppendMoney(std::string& text, double amount) {
-    double cents = std::round(amount * 100.0) / 100.0;
+    double cents =
+        std::fabs(amount) < NoCentsToRound ? std::round(amount * 100.0) / 100.0 : amount;
     if (cents == 0.0) {
         cents = 0.0; // no "-0.00"
     }

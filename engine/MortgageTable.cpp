@@ -3,6 +3,8 @@
 #include "engine/MoneyFormat.h"
 #include "engine/PaymentEngine.h"
 
+#include <algorithm>
+
 namespace quorvane {
 
 MortgageTable ComputeMortgageTable(const LoanRecord& loan) {
@@ -20,10 +22,6 @@ MortgageTable ComputeMortgageTable(const LoanRecord& loan) {
         PreparePayment(work, loan.Amount, loan.Intrate, loan.NumPay, term.PaymentCount);
         term.Payment = work.Payment;
         term.Total = term.PaymentCount * term.Payment;
-        if (!FitsTable(term.Total)) {
-            Refuse(table.Loan, FiguresTooLarge);
-            return table;
-        }
         term.YearsText = std::to_string(term.Years);
         term.TotalText = FormatMoney(term.Total);
         term.TotalText.erase(std::min(term.TotalText.find('.'), term.TotalText.size()));

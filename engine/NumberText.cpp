@@ -19,11 +19,39 @@ std::size_t SkipBlanks(std::string_view text) {
     return i;
 }
 
+bool OnlyBlanksFrom(std::string_view text, std::size_t i) {
+    return text.find_first_not_of(" \t", i) == std::string_view::npos;
+}
+
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
     while (i < text.size() && IsDigit(text[i])) {
         ++i;
     }
     return i;
+}
+
+struct SignedDigits {
+    long Value = 0;      // held at the limit either way
+    std::size_t End = 0; // where the digits stop
+    bool Digits = false;
+};
+
+// Leading blanks, an optional sign and digits, the magnitude held at `limit` so that no run of
+// digits overflows.
+SignedDigits ReadSignedDigits(std::string_view text, long limit) {
+    std::size_t i = SkipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value < limit ? value * 10 + (text[i] - '0') : limit;
+    }
+    value = value < limit ? value : limit;
+    return {negative ? -value : value, i, i > first};
 }
 
 } // namespace
@@ -75,31 +103,27 @@ double ParseDecimal(std::string_view text, std::size_t* used) {
     return negative ? -value : value;
 }
 
+bool ReadsPastADouble(std::string_view text) {
+    std::size_t used = 0;
+    if (ParseDecimal(text, &used) != 0.0 || used == 0) {
+        return false;
+    }
+    const std::string_view number = text.substr(0, used);
+    const std::size_t exponent = number.find_first_of("eE");
+    return exponent != std::string_view::npos &&
+           number.substr(0, exponent).find_first_of("123456789") != std::string_view::npos &&
+           number.find('-', exponent) == std::string_view::npos;
+}
+
 int ParseInteger(std::string_view text, std::size_t* used) {
+    const SignedDigits read = ReadSignedDigits(text, 32768);
     if (used) {
-        *used = 0;
+        *used = read.Digits ? read.End : 0;
     }
-    std::size_t i = SkipBlanks(text);
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::size_t first = i;
-    long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        if (value <= 32768) {
-            value = value * 10 + (text[i] - '0');
-        }
-    }
-    if (i == first) {
+    if (!read.Digits) {
         return 0;
     }
-    if (used) {
-        *used = i;
-    }
-    value = negative ? -value : value;
-    return static_cast<int>(value < -32768 ? -32768 : value > 32767 ? 32767 : value);
+    return static_cast<int>(read.Value > 32767 ? 32767 : read.Value);
 }
 
 long ParseUnsigned(std::string_view text, long limit) {
@@ -112,6 +136,23 @@ long ParseUnsigned(std::string_view text, long limit) {
         }
     }
     return value;
+}
+
+std::optional<double> ParseExactDecimal(std::string_view text) {
+    std::size_t used = 0;
+    const double value = ParseDecimal(text, &used);
+    if (used == 0 || !OnlyBlanksFrom(text, used)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<long> ParseExactInteger(std::string_view text) {
+    const SignedDigits read = ReadSignedDigits(text, 1000000000);
+    if (!read.Digits || !OnlyBlanksFrom(text, read.End)) {
+        return std::nullopt;
+    }
+    return read.Value;
 }
 
 } // namespace quorvane

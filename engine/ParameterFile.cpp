@@ -80,31 +80,57 @@ void WriteParameters(const LoanRecord& loan, ProfileFile& profile) {
     }
 }
 
+std::string LoanFileProblem(const ProfileFile& profile, const std::string& section) {
+    if (!profile.IsText()) {
+        return "Not a text file";
+    }
+    if (!profile.HasSection(section)) {
+        return "No [" + section + "] section, so not a loan file";
+    }
+    return {};
+}
+
 ParameterLoad LoadParameterFile(LoanRecord& loan) {
     ProfileFile profile;
     const auto status = profile.Load(ResolveProfilePath(loan.CurrentFileName));
-    ParameterLoad result{status, std::nullopt};
-    if (status == ProfileFile::LoadStatus::Unreadable) {
+    ParameterLoad result{status, std::nullopt, profile.LoadProblem()};
+    // The settings file may be missing or hold anything: the defaults stand in for it. A file
+    // the user opens must be there and hold a loan, so a later Save cannot overwrite it.
+    const bool settings = loan.CurrentFileName == loan.SettingsFileName;
+    if (status == ProfileFile::LoadStatus::Unreadable ||
+        (!settings && status == ProfileFile::LoadStatus::Missing)) {
         return result;
     }
+    if (!settings) {
+        result.Problem = LoanFileProblem(profile, loan.SectionName);
+        if (!result.Problem.empty()) {
+            result.Status = ProfileFile::LoadStatus::Unreadable;
+            return result;
+        }
+    }
     ReadParameters(profile, loan);
-    if (loan.CurrentFileName != loan.SettingsFileName) {
+    if (!settings) {
         result.Caption = FrameCaption(loan);
     }
     return result;
 }
 
-std::string SaveParameterFile(const LoanRecord& loan) {
+std::string SaveParameterFile(const LoanRecord& loan, ReadOnlyFiles readOnly) {
     const std::string path = ResolveProfilePath(loan.CurrentFileName);
     ProfileFile profile;
     if (profile.Load(path) == ProfileFile::LoadStatus::Unreadable) {
-        return "Unable to read " + path + " to update it";
+        return profile.LoadProblem();
     }
-    if (!MakeParentFolder(path)) {
+    if (!profile.IsText()) {
+        profile = ProfileFile(); // the user agreed to replace whatever it was
+    }
+    // A bare name means the settings folder, which the first save makes; any other folder
+    // must exist already.
+    if (loan.CurrentFileName.find('/') == std::string::npos && !MakeParentFolder(path)) {
         return "Unable to create the folder for " + path;
     }
     WriteParameters(loan, profile);
-    return profile.Save(path);
+    return profile.Save(path, readOnly);
 }
 
 std::string FrameCaption(const LoanRecord& loan) {

@@ -34,18 +34,28 @@ void ReadParameters(const ProfileFile& profile, LoanRecord& loan);
 // Puts every key of the loan into `profile`, replacing values in place and adding new keys.
 void WriteParameters(const LoanRecord& loan, ProfileFile& profile);
 
+// Why a file the user chose to open is not a loan file: it is not text, or it holds no section
+// named `section` (in any case). Empty for a loan file, also one that holds only some keys.
+std::string LoanFileProblem(const ProfileFile& profile, const std::string& section);
+
 struct ParameterLoad {
     ProfileFile::LoadStatus Status;
     // The frame's new caption: set when a file other than the settings file was loaded.
     std::optional<std::string> Caption;
+    // Why the file was not read (Unreadable), in the system's words.
+    std::string Problem;
 };
 
-// Reads CurrentFileName into the loan. A missing file gives every default; a file that exists
-// but cannot be read leaves the loan as it was and reports Unreadable.
+// Reads CurrentFileName into the loan. A missing settings file gives every default. Any other
+// file that is missing leaves the loan as it was (Missing); one that cannot be read, or (other
+// than the settings file) is not a loan file, leaves it too and reports Unreadable. Both come
+// with the problem.
 ParameterLoad LoadParameterFile(LoanRecord& loan);
-// Writes the loan into CurrentFileName, keeping whatever else the file holds. Returns an empty
-// text, or what went wrong; the file is never left half-written.
-std::string SaveParameterFile(const LoanRecord& loan);
+// Writes the loan into CurrentFileName, keeping whatever else a text file there holds; only
+// the settings file's folder is made when missing. Returns an empty text, or what went wrong
+// (the system's words, for UnableToWrite); the file is never left half-written.
+std::string SaveParameterFile(const LoanRecord& loan,
+                              ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 // "Quorvane", or "Quorvane - path" once a file other than the settings file is current.
 std::string FrameCaption(const LoanRecord& loan);

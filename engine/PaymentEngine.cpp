@@ -1,5 +1,8 @@
 #include "engine/PaymentEngine.h"
 
+#include "engine/LoanRules.h"
+#include "resources/QuorvaStrings.h"
+
 #include <cmath>
 
 namespace quorvane {
@@ -45,8 +48,20 @@ void ComputePayment(LoanRecord& loan) {
         return;
     }
     const double extra = loan.OddDaysFactor * r * a;
-    const double q = std::pow(1 + r, static_cast<double>(n));
-    loan.Payment = r / (1.0 - 1.0 / q) * (extra + a);
+    loan.Payment = AnnuityFactor(r, n) * (extra + a);
+}
+
+double AnnuityFactor(double rate, int count) {
+    // (1 + r)^n holds r only to the double's precision of 1 + r, so the textbook form loses a
+    // digit for every tenfold smaller rate and gives no payment at all (infinity) once 1 + r
+    // rounds to 1. log1p and expm1 keep every digit there. Above this rate, which lies below
+    // that of every loan the loan check accepts, the textbook form stays, so their figures
+    // are the ones they have always been, to the last bit.
+    constexpr double SmallRate = 1e-4;
+    if (std::fabs(rate) < SmallRate) {
+        return rate / -std::expm1(-count * std::log1p(rate));
+    }
+    return rate / (1.0 - 1.0 / std::pow(1 + rate, static_cast<double>(count)));
 }
 
 void BuildSchedule(LoanRecord& loan) {
@@ -68,28 +83,15 @@ void BuildSchedule(LoanRecord& loan) {
 }
 
 std::string CheckLoan(const LoanRecord& loan) {
-    if (!IsKnownNumPay(loan.NumPay)) {
-        return "Payments per year must be 1, 4, 12 or 24 !";
-    }
-    if (!std::isfinite(loan.Amount) || !std::isfinite(loan.Intrate)) {
-        return "The loan amount or interest rate is not a usable number !";
-    }
-    if (loan.Intrate < 0) {
-        return "The interest rate cannot be negative !";
-    }
-    const long long count = static_cast<long long>(loan.NumPay) * loan.Years + loan.Months;
-    if (loan.Years < 0 || loan.Months < 0 || count < 0) {
-        return "The term cannot be negative !";
-    }
-    if (count > MaxSchedulePayments) {
-        return "The term is longer than the schedule can hold (" +
-               std::to_string(MaxSchedulePayments) + " payments) !";
-    }
-    return {};
+    return QuorvaStringOrEmpty(FindLoanProblem(loan).Message);
 }
 
 int LoanPaymentCount(const LoanRecord& loan) {
-    return CheckLoan(loan).empty() ? loan.NumPay * loan.Years + loan.Months : 0;
+    // What the schedule can hold, whatever else the loan check says of the loan.
+    const long long count = static_cast<long long>(loan.NumPay) * loan.Years + loan.Months;
+    const bool fits = IsKnownNumPay(loan.NumPay) && loan.Years >= 0 && loan.Months >= 0 &&
+                      count <= MaxSchedulePayments;
+    return fits ? static_cast<int>(count) : 0;
 }
 
 void PreparePayment(LoanRecord& loan, double principal, double annualRate, int numPay,

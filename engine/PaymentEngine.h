@@ -17,15 +17,22 @@ double RoundUpCents(double x);
 // OddDaysFactor into Payment. No payments give 0; a zero rate spreads the principal evenly.
 void ComputePayment(LoanRecord& loan);
 
+// The level payment that repays 1.00 in `count` payments at the periodic rate `rate` (not 0):
+// rate / (1 - (1 + rate)^-count), kept exact for rates near 0 as well, where the payment tends
+// to the even split 1 / count. The calculator's solver uses it too.
+double AnnuityFactor(double rate, int count);
+
 // Fills Schedule rows 0..PaymentCount and TotalInterest from the rounded Payment.
 void BuildSchedule(LoanRecord& loan);
 
-// Says why the loan's figures cannot be computed (a payment frequency other than 1, 4, 12 or
-// 24, a negative rate or term, a term longer than the schedule holds), or returns an empty
-// text when they can. Only a hand-edited file can hold such values.
+// The loan check: the message of the first rule of LoanRules the loan breaks (every value the
+// dialogs would refuse, naming its field), or an empty text. Every view, printout, export and
+// quorva-cli command asks it before computing; only a hand-edited file or --set gets a loan
+// past the dialogs that it refuses.
 std::string CheckLoan(const LoanRecord& loan);
 
-// The payment count the loan's term gives, or 0 when CheckLoan refuses the loan.
+// The payment count the loan's term gives, or 0 when the schedule could not hold it (a payment
+// frequency other than 1, 4, 12 or 24, a negative term or one past MaxSchedulePayments).
 int LoanPaymentCount(const LoanRecord& loan);
 
 // Sets the working fields for a loan of `principal` at `annualRate` percent with `numPay`

@@ -5,14 +5,9 @@
 #include "engine/TextFormat.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace quorvane {
 namespace {
-
-// Rows are whole steps from the loan's rate; a row that lands within this of zero is the
-// zero rate itself (the payment formula divides by nothing near it).
-constexpr double ZeroRate = 1e-9;
 
 // The payment of 1.00 over `count` payments at `annualRate` percent.
 double PaymentFactor(const LoanRecord& loan, double annualRate, int count) {
@@ -34,24 +29,13 @@ PaymentTable ComputePaymentTable(const LoanRecord& loan) {
         return table;
     }
     table.PaymentCount = LoanPaymentCount(loan);
-    if (table.PaymentCount <= 0) {
-        Refuse(table.Loan, "The term must have at least one payment !");
-        return table;
-    }
     table.AmountStep = std::clamp(loan.Increment, SmallestAmountStep, LargestAmountStep) * 1000;
     table.RateStep = loan.RateIncrement == 0.125 ? 0.125 : 0.25;
     for (int j = 0; j < PaymentTableColumns; ++j) {
         table.Amounts[j] = loan.Amount + (j - OwnAmountColumn) * table.AmountStep;
-        if (!FitsTable(table.Amounts[j])) {
-            Refuse(table.Loan, FiguresTooLarge);
-            return table;
-        }
     }
     for (int i = 0; i < PaymentTableRows; ++i) {
-        double rate = loan.Intrate + (i - OwnRateRow) * table.RateStep;
-        if (std::fabs(rate) < ZeroRate) {
-            rate = 0.0;
-        }
+        const double rate = loan.Intrate + (i - OwnRateRow) * table.RateStep;
         table.Rates[i] = rate;
         const double factor = rate < 0 ? 0.0 : PaymentFactor(loan, rate, table.PaymentCount);
         for (int j = 0; j < PaymentTableColumns; ++j) {
@@ -59,10 +43,6 @@ PaymentTable ComputePaymentTable(const LoanRecord& loan) {
             cell.Shown = rate >= 0 && table.Amounts[j] >= 0;
             cell.Payment = cell.Shown ? table.Amounts[j] * factor : 0.0;
             table.HasEmptyCells = table.HasEmptyCells || !cell.Shown;
-            if (!FitsTable(cell.Payment)) {
-                Refuse(table.Loan, FiguresTooLarge);
-                return table;
-            }
         }
     }
     return table;

@@ -1,19 +1,10 @@
 #include "engine/ProfileFile.h"
 
+#include "engine/FileRead.h"
 #include "engine/FileReplace.h"
 #include "engine/NumberText.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvane {
 
@@ -96,34 +87,41 @@ std::string FromWindows1252(std::string_view text) {
     return out;
 }
 
-// Where the bytes really go: a link to a settings file keeps pointing at the file.
-std::string WriteError(const std::string& path) {
-    return "Unable to write " + path + ": " + std::strerror(errno);
+// Tabs, line ends, form feeds and the old end-of-file mark (Ctrl+Z) are the only control
+// characters a text file holds.
+bool LooksLikeText(std::string_view bytes) {
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' &&
+            c != 0x1A) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
 
 ProfileFile::LoadStatus ProfileFile::Load(const std::string& path) {
     m_lines.clear();
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT ? LoadStatus::Missing : LoadStatus::Unreadable;
+    m_isText = true;
+    FileBytes file = ReadWholeFile(path);
+    m_loadProblem = file.Problem;
+    switch (file.Result) {
+    case FileBytes::Status::Read:
+        SetText(file.Bytes);
+        return LoadStatus::Loaded;
+    case FileBytes::Status::Missing:
+        return LoadStatus::Missing;
+    case FileBytes::Status::Failed:
+        break;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (S_ISDIR(info.st_mode) || !in) {
-        return LoadStatus::Unreadable;
-    }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        return LoadStatus::Unreadable;
-    }
-    SetText(bytes.str());
-    return LoadStatus::Loaded;
+    return LoadStatus::Unreadable;
 }
 
 void ProfileFile::SetText(std::string_view bytes) {
     m_lines.clear();
+    m_isText = LooksLikeText(bytes);
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         bytes.remove_prefix(3);
     }
@@ -152,8 +150,12 @@ std::string ProfileFile::Text() const {
     return text;
 }
 
-std::string ProfileFile::Save(const std::string& path) const {
-    return ReplaceFile(path, Text()) ? std::string() : WriteError(path);
+std::string ProfileFile::Save(const std::string& path, ReadOnlyFiles readOnly) const {
+    return ReplaceFile(path, Text(), readOnly).Problem;
+}
+
+bool ProfileFile::HasSection(std::string_view section) const {
+    return FindSection(section) != NotFound;
 }
 
 std::size_t ProfileFile::FindSection(std::string_view section) const {

@@ -1,6 +1,7 @@
 #include "engine/ScheduleLayout.h"
 
 #include "engine/PaymentEngine.h"
+#include "resources/QuorvaStrings.h"
 
 #include <cmath>
 
@@ -20,26 +21,14 @@ ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan) {
 }
 
 std::string CheckScheduleInputs(const LoanRecord& loan) {
-    std::string problem = CheckLoan(loan);
-    if (!problem.empty()) {
-        return problem;
-    }
-    if (loan.Stmnth < 0 || loan.Stmnth > 11) {
-        return "The first payment month must be a month from January to December !";
-    }
-    if (loan.Enmnth < 0 || loan.Enmnth > 11) {
-        return "The year end must be a month from January to December !";
-    }
-    if (LoanPaymentCount(loan) == 0) {
-        return "The term must have at least one payment !";
-    }
-    return {};
+    return CheckLoan(loan);
 }
 
 std::string CheckScheduleFigures(const LoanRecord& computed) {
-    // Only an amount or rate far beyond anything the dialogs accept gets here.
+    // Within the loan check's ranges every figure is finite; this guards the formats against a
+    // loan that was put together by hand, as the tests do.
     if (!std::isfinite(computed.Payment) || !std::isfinite(computed.TotalInterest)) {
-        return "The loan amount or interest rate is too large to compute !";
+        return QuorvaStringOrEmpty(QuorvaText::FiguresTooLarge);
     }
     return {};
 }

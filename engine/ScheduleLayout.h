@@ -22,11 +22,11 @@ struct ReportingPeriods {
 ReportingPeriods ReportingPeriodsFor(const LoanRecord& loan);
 
 // Why the loan cannot be laid out as a schedule, or an empty text when it can; only a
-// hand-edited parameter file can hold such values. ScheduleLinesFor asks both while it computes
-// the schedule once. CheckScheduleInputs: whatever CheckLoan refuses, a first payment month or
-// year-end month that is no month of the year, a term without payments. CheckScheduleFigures:
-// whether `computed`, after ComputeLoanSchedule, holds finite figures (an amount or rate so
-// large that they overflow does not).
+// hand-edited parameter file or --set can hold such values. ScheduleLinesFor asks both while it
+// computes the schedule once. CheckScheduleInputs: the loan check, CheckLoan (every field in its
+// range, which also keeps every figure within what the formats show). CheckScheduleFigures:
+// whether `computed`, after ComputeLoanSchedule, holds finite figures, for a loan whose figures
+// were set by hand.
 std::string CheckScheduleInputs(const LoanRecord& loan);
 std::string CheckScheduleFigures(const LoanRecord& computed);
 

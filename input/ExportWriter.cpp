@@ -1,6 +1,5 @@
 #include "input/ExportWriter.h"
 
-#include "engine/FileReplace.h"
 #include "engine/TextFormat.h"
 
 namespace quorvane {
@@ -77,15 +76,14 @@ std::string ExportText(const LoanRecord& loan) {
     return lines.Problem.empty() ? WriteExportText(loan, lines) : std::string();
 }
 
-std::string ExportSchedule(const LoanRecord& loan, const std::string& path) {
+std::string ExportSchedule(const LoanRecord& loan, const std::string& path,
+                           ReadOnlyFiles readOnly) {
     const ScheduleLines lines = ScheduleLinesFor(loan);
     if (!lines.Problem.empty()) {
         return lines.Problem;
     }
-    if (!ReplaceFile(path, WriteExportText(loan, lines))) {
-        return Format("Unable to Write\n %s", path.c_str());
-    }
-    return {};
+    const FileWrite written = ReplaceFile(path, WriteExportText(loan, lines), readOnly);
+    return written.Written ? std::string() : UnableToWrite(path, written.Problem);
 }
 
 } // namespace quorvane

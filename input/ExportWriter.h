@@ -5,6 +5,7 @@
 // command's.
 #pragma once
 
+#include "engine/FileReplace.h"
 #include "engine/LoanRecord.h"
 #include "engine/ScheduleLines.h"
 
@@ -19,10 +20,11 @@ std::string WriteExportText(const LoanRecord& loan, const ScheduleLines& lines);
 // The file's bytes for `loan`, computed afresh; empty for a loan that cannot be scheduled.
 std::string ExportText(const LoanRecord& loan);
 
-// Computes the schedule once and writes the export of `loan` to `path` in one step (a failed
-// write leaves any old file as it was). Returns an empty text, or the message to show: why the
-// loan cannot be scheduled, or "Unable to Write\n <path>". The loan, CurrentFileName included,
-// is left as it was.
-std::string ExportSchedule(const LoanRecord& loan, const std::string& path);
+// Computes the schedule once and writes the export of `loan` to `path` in one step (ReplaceFile:
+// a failed write leaves any old file as it was). Returns an empty text, or the message to show:
+// why the loan cannot be scheduled, or UnableToWrite's "Unable to Write\n <path>" with the
+// reason. The loan, CurrentFileName included, is left as it was.
+std::string ExportSchedule(const LoanRecord& loan, const std::string& path,
+                           ReadOnlyFiles readOnly = ReadOnlyFiles::Refuse);
 
 } // namespace quorvane

@@ -12,18 +12,55 @@ int Switch(bool yes) {
     return yes ? SwitchYes : SwitchNo;
 }
 
-int StoredNumber(const std::string& text) {
-    return static_cast<int>(ParseUnsigned(text, 32767));
+// The value of a field whose text its rule has accepted: a whole number.
+int WholeNumber(LoanField field, const std::string& text) {
+    return static_cast<int>(ReadLoanField(field, text).Value);
+}
+
+// The first refusal of `checks`, each a field and the message its check gave.
+LoanProblem FirstProblem(std::initializer_list<LoanProblem> checks) {
+    for (const LoanProblem& check : checks) {
+        if (check) {
+            return check;
+        }
+    }
+    return {};
+}
+
+LoanProblem Read(LoanField field, const std::string& text) {
+    return {field, ReadLoanField(field, text).Message};
+}
+
+// A list's value: the entry chosen, or the loan's own when nothing is (`choice` -1).
+LoanProblem Chosen(LoanField field, int choice, int chosen, int kept) {
+    return {field, CheckLoanValue(field, choice >= 0 ? chosen : kept).Message};
 }
 
 } // namespace
 
-void ApplyEditVariables(const EditVariablesEntry& entry, LoanRecord& loan) {
+LoanProblem CheckEditVariables(const EditVariablesEntry& entry) {
+    const LoanProblem fields = FirstProblem({
+        Read(LoanField::Amount, entry.Amount),
+        Read(LoanField::Rate, entry.Rate),
+        Read(LoanField::Years, entry.Years),
+        Read(LoanField::Months, entry.Months),
+    });
+    if (fields) {
+        return fields;
+    }
+    return {LoanField::Term, CheckTerm(WholeNumber(LoanField::Years, entry.Years),
+                                       WholeNumber(LoanField::Months, entry.Months))};
+}
+
+LoanProblem ApplyEditVariables(const EditVariablesEntry& entry, LoanRecord& loan) {
+    if (const LoanProblem problem = CheckEditVariables(entry)) {
+        return problem;
+    }
     loan.Intsw = Switch(entry.Simple);
     loan.Bfsw = Switch(entry.PrintByFor);
     loan.Descsw = Switch(entry.PrintDescription);
-    loan.Years = ReadWholeNumber(entry.Years);
-    loan.Months = ReadWholeNumber(entry.Months);
+    loan.Years = WholeNumber(LoanField::Years, entry.Years);
+    loan.Months = WholeNumber(LoanField::Months, entry.Months);
     loan.AmountText = CutText(entry.Amount, AmountTextChars);
     loan.IntrateText = CutText(entry.Rate, IntrateTextChars);
     loan.Description = CutText(entry.Description, LineTextChars);
@@ -36,12 +73,28 @@ void ApplyEditVariables(const EditVariablesEntry& entry, LoanRecord& loan) {
     }
     DeriveLoanFields(loan);
     loan.Modified = true;
+    return {};
 }
 
-void ApplyParameters(const ParametersEntry& entry, LoanRecord& loan) {
-    loan.Year = StoredNumber(entry.Year);
-    loan.Balloon = StoredNumber(entry.Balloon);
-    loan.Pday = StoredNumber(entry.Days);
+LoanProblem CheckParameters(const ParametersEntry& entry, const LoanRecord& loan) {
+    return FirstProblem({
+        Read(LoanField::Year, entry.Year),
+        Read(LoanField::Balloon, entry.Balloon),
+        Chosen(LoanField::NumPay, entry.NumPayChoice, NumPayOfChoice(entry.NumPayChoice),
+               loan.NumPay),
+        Read(LoanField::Days, entry.Days),
+        Chosen(LoanField::StartMonth, entry.StartMonth, entry.StartMonth, loan.Stmnth),
+        Chosen(LoanField::YearEnd, entry.EndMonth, entry.EndMonth, loan.Enmnth),
+    });
+}
+
+LoanProblem ApplyParameters(const ParametersEntry& entry, LoanRecord& loan) {
+    if (const LoanProblem problem = CheckParameters(entry, loan)) {
+        return problem;
+    }
+    loan.Year = WholeNumber(LoanField::Year, entry.Year);
+    loan.Balloon = WholeNumber(LoanField::Balloon, entry.Balloon);
+    loan.Pday = WholeNumber(LoanField::Days, entry.Days);
     if (entry.NumPayChoice >= 0) {
         loan.NumPay = NumPayOfChoice(entry.NumPayChoice);
     }
@@ -54,6 +107,7 @@ void ApplyParameters(const ParametersEntry& entry, LoanRecord& loan) {
     }
     DeriveLoanFields(loan);
     loan.Modified = true;
+    return {};
 }
 
 void SetFirstPaymentOffset(LoanRecord& loan, int offset) {

@@ -1,10 +1,11 @@
 // What the two loan dialogs write into the loan when OK is pressed: the fields' texts read as
 // the loan keeps them, and every field derived from them (DeriveLoanFields), so a dialog never
-// sets a text without the figure that follows from it. The checks that decide whether OK may
-// write at all are LoanInput's; the widgets are in input/gui.
+// sets a text without the figure that follows from it. Nothing is written while a field breaks
+// its rule (LoanRules); the widgets are in input/gui.
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "engine/LoanRules.h"
 
 #include <array>
 #include <string>
@@ -25,9 +26,14 @@ struct EditVariablesEntry {
     bool PrintByFor = false;
 };
 
-// Writes the entry into the loan and marks it modified: texts cut to what the loan keeps,
-// years and months read as whole numbers, the switches as their character codes.
-void ApplyEditVariables(const EditVariablesEntry& entry, LoanRecord& loan);
+// The first field of the entry that its rule refuses, in the dialog's order (amount, rate,
+// years, months, then the term of years and months together), or no problem.
+LoanProblem CheckEditVariables(const EditVariablesEntry& entry);
+
+// Unless CheckEditVariables refuses the entry (returned, and nothing written): writes it into
+// the loan and marks it modified, texts cut to what the loan keeps, the switches as their
+// character codes.
+LoanProblem ApplyEditVariables(const EditVariablesEntry& entry, LoanRecord& loan);
 
 // The Parameters dialog's controls, as the user left them. The first payment date is not here:
 // it is the loan's as soon as it is read (SetFirstPaymentOffset).
@@ -43,10 +49,14 @@ struct ParametersEntry {
     bool PrintDate = false;
 };
 
-// Writes the entry into the loan and marks it modified. Year, balloon and days are stored as
-// typed, also outside the spins' ranges; only a number beyond what the loan's 16-bit fields
-// hold is held at their top.
-void ApplyParameters(const ParametersEntry& entry, LoanRecord& loan);
+// The first field that its rule refuses, in the dialog's order (start year, balloon, payments
+// a year, days, start month, year end), or no problem. A list left without a choice is judged
+// by the loan's own value, which it keeps.
+LoanProblem CheckParameters(const ParametersEntry& entry, const LoanRecord& loan);
+
+// Unless CheckParameters refuses the entry (returned, and nothing written): writes it into the
+// loan and marks it modified.
+LoanProblem ApplyParameters(const ParametersEntry& entry, LoanRecord& loan);
 
 // Puts the first payment `offset` days after the loan's Today, with the date text that follows
 // from it (FirstPaymentDateFor), so the offset and the text never disagree.

@@ -2,28 +2,11 @@
 
 #include "engine/DayNumber.h"
 #include "engine/NumberText.h"
-#include "engine/ProfileFile.h"
-#include "resources/QuorvaStrings.h"
 
 #include <cstdlib>
 
 namespace quorvane {
 namespace {
-
-struct Range {
-    double Low;
-    double High;
-    int Message;
-};
-
-constexpr Range AmountRange{1000.0, 99999999.99, QuorvaText::AmountRange};
-constexpr Range RateRange{1.0, 20.0, QuorvaText::RateRange};
-constexpr Range YearsRange{0, 35, QuorvaText::YearsRange};
-constexpr Range MonthsRange{0, 11, QuorvaText::MonthsRange};
-
-FieldReading Check(double value, const Range& range) {
-    return {value, value >= range.Low && value <= range.High ? 0 : range.Message};
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -50,24 +33,6 @@ int DaysInMonth(int month, int year) {
 }
 
 } // namespace
-
-int ReadWholeNumber(std::string_view text) {
-    return ParseInteger(text);
-}
-
-FieldReading ReadCheckedField(CheckedField field, std::string_view text) {
-    switch (field) {
-    case CheckedField::Amount:
-        return Check(ParseDecimal(CutText(text, AmountTextChars)), AmountRange);
-    case CheckedField::Rate:
-        return Check(ParseDecimal(CutText(text, IntrateTextChars)), RateRange);
-    case CheckedField::Years:
-        return Check(ReadWholeNumber(text), YearsRange);
-    case CheckedField::Months:
-        return Check(ReadWholeNumber(text), MonthsRange);
-    }
-    return {};
-}
 
 bool SuggestsInterestTypeConflict(int intsw, int years) {
     return (intsw == SwitchYes && years < 7) || (intsw == SwitchNo && years > 6);

@@ -1,10 +1,11 @@
-// The rules of the two loan dialogs that need no window: how Edit Variables reads its checked
-// fields and which ranges it accepts, when the interest-type note is due, and how Parameters
-// maps the loan onto its lists and its first payment date. The dialogs themselves (fields,
-// focus, messages) are in input/gui; the date arithmetic is DayNumber's.
+// The rules of the two loan dialogs that need no window, beyond the fields' own (LoanRules): when
+// the interest-type note is due, and how Parameters maps the loan onto its lists and its first
+// payment date. The dialogs themselves (fields, focus, messages) are in input/gui; the date
+// arithmetic is DayNumber's.
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "engine/LoanRules.h"
 
 #include <cstddef>
 #include <optional>
@@ -13,29 +14,10 @@
 
 namespace quorvane {
 
-// How many characters of each Edit Variables text the loan keeps. The dialog's fields take no
-// more, so what the user sees is what is stored.
-inline constexpr std::size_t AmountTextChars = 11;
-inline constexpr std::size_t IntrateTextChars = 5;
+// How many characters of each Edit Variables text the loan keeps (the amount's and the rate's
+// are LoanRules'). The dialog's fields take no more, so what the user sees is what is stored.
 inline constexpr std::size_t LineTextChars = 30; // Description, Bname, Badd, Fname, Fadd
 inline constexpr std::size_t CityTextChars = 25; // Bcity, Fcity
-
-enum class CheckedField { Amount, Rate, Years, Months };
-
-struct FieldReading {
-    double Value = 0.0; // what the field reads as: text without a leading number reads as 0
-    int Message = 0;    // the string number of the range message, 0 when the value is accepted
-    bool accepted() const { return Message == 0; }
-};
-
-// Reads one of the four checked fields of Edit Variables and tests it against its range
-// (amount 1,000.00 to 99,999,999.99, rate 1.00 to 20.00, years 0 to 35, months 0 to 11, both
-// ends included). The amount and rate read the characters the loan keeps; years and months
-// read a whole number, so a minus sign makes a negative, rejected, number.
-FieldReading ReadCheckedField(CheckedField field, std::string_view text);
-
-// The whole-number reading of the Years and Months fields, also for their spin buttons.
-int ReadWholeNumber(std::string_view text);
 
 // Whether the term and interest type look mismatched: simple interest under 7 years or
 // Rule-of-78 over 6. The months play no part; an Intsw that is neither switch value never does.

@@ -1,17 +1,16 @@
 #include "input/RecentFiles.h"
 
+#include "engine/FileRead.h"
 #include "engine/FileReplace.h"
 #include "engine/ProfileLocation.h"
 
 #include <algorithm>
-#include <fstream>
 #include <utility>
 
 namespace quorvane {
 namespace {
 
-// Five full paths fit many times over; a larger file is not a list of ours, and only its start
-// is looked at.
+// Five full paths fit many times over; a larger file is not a list of ours and lists nothing.
 constexpr std::size_t ReadLimit = 64 * 1024;
 
 bool Listable(const std::string& path) {
@@ -28,10 +27,8 @@ std::string RecentFiles::listFile() const {
 
 std::vector<std::string> RecentFiles::entries() const {
     std::vector<std::string> entries;
-    std::ifstream in(listFile(), std::ios::binary);
-    std::string text(ReadLimit, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // Read as loan files are: a pipe or device put in its place lists nothing instead of hanging.
+    const std::string text = ReadWholeFile(listFile(), ReadLimit).Bytes;
     std::size_t start = 0;
     while (start < text.size() && entries.size() < Limit) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -75,7 +72,7 @@ bool RecentFiles::write(const std::vector<std::string>& entries) const {
         text += '\n';
     }
     const std::string path = listFile();
-    return MakeParentFolder(path) && ReplaceFile(path, text);
+    return MakeParentFolder(path) && ReplaceFile(path, text).Written;
 }
 
 } // namespace quorvane

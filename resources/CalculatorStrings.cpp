@@ -6,7 +6,7 @@ namespace quorvane {
 
 namespace {
 
-constexpr std::array<const char*, 12> Texts = {
+constexpr std::array<const char*, 13> Texts = {
     "",
     "Window creation failed !",
     "Could not locate\n Library: %s !",
@@ -19,6 +19,7 @@ constexpr std::array<const char*, 12> Texts = {
     "No interest rate up to 99.99% gives\n a payment this large !",
     "The payment does not cover the interest,\n so the loan is never paid off !",
     "The payment takes more than 1000 years\n to pay off the loan !",
+    "Payment must be between $.00\n and $99,999,999.99 !",
 };
 
 } // namespace

@@ -16,6 +16,7 @@ enum CalculatorString : int {
     PaymentAboveRateLimitText = 9,
     PaymentBelowInterestText = 10,
     TermTooLongText = 11,
+    PaymentRangeText = 12,
 };
 
 // The text of string `number`, or an empty text for a number the table does not hold.

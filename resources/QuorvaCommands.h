@@ -12,6 +12,8 @@ enum QuorvaCommand : int {
     CmdPrintSetup = 1250,
     CmdExport = 1300,
     CmdExit = 1350,
+    // Shows the printout as it will print; the menu item follows Print.
+    CmdPrintPreview = 1450,
     CmdEditVariables = 2050,
     CmdParameters = 2100,
     CmdPaymentTable = 3050,

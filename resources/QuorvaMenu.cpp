@@ -13,6 +13,7 @@ constexpr MenuItem FileItems[] = {
     {CmdSaveAs, "Save &As...", "Ctrl+Shift+S"},
     {0, nullptr},
     {CmdPrint, "&Print", "Ctrl+P"},
+    {CmdPrintPreview, "Print Pre&view..."},
     {CmdPrintSetup, "Print Set&up..."},
     {0, nullptr},
     {CmdExport, "&Export...", "Ctrl+E"},

@@ -37,9 +37,15 @@ constexpr StringEntry Strings[] = {
     {30, "Comparative payments for different loans"},
     {31, "Enter a file name to export to"},
     {33, "Desktop Calculator"},
+    {35, "Hit Enter key or click ABORT to stop"},
     {36, "Comparative totals for different loan durations"},
     {37, "Affect Of Additional Payments"},
     {38, "Remaining Balance After Selected Payment"},
+    {39, "\tAmortization Schedule"},
+    {40, "\t\tPrincipal\tInterest\t Balance\tPayment #"},
+    {41, "\tInterest Paid for %d: $ %s"},
+    {42, "\tTotal Interest Paid: $ %s"},
+    {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
     {800, "Interest Type Conflict?"},
@@ -68,6 +74,19 @@ constexpr StringEntry Strings[] = {
           "first:\n %s"},
     // The Parameters dialog refuses a first payment date it cannot place (see its check).
     {830, "First payment date must be a date mm/dd/yy within 1000 days of today !"},
+    // The rest of the loan's rules (engine/LoanRules): the Parameters dialog's fields, the term
+    // Edit Variables refuses on OK, and what only a hand-edited file or --set can hold.
+    {831, "Start year must be between 1900 and 2100 !"},
+    {832, "Balloon payment must be between 0 and 851 !"},
+    {833, "Days until first payment must be between 1 and 59 !"},
+    {834, "The term must have at least one payment: Years and Months cannot both be 0 !"},
+    {835, "Payments per year must be 1, 4, 12 or 24 !"},
+    {836, "The first payment month must be a month from January to December !"},
+    {837, "The year end must be a month from January to December !"},
+    {838, "The loan amount or interest rate is too large to compute !"},
+    {839, "The additional payment amount cannot be negative !"},
+    {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
+          "installed face."},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},
@@ -78,6 +97,7 @@ constexpr StringEntry Strings[] = {
     {1350, "Exit Quorvane"},
     // The recent-files entries at the end of the File popup share one text.
     {1400, "Open a Recently Used Parameter File"},
+    {1450, "Preview the Amortization Schedule as it will print"},
     {2050, "Open Edit Dialog"},
     {2100, "Open Parameter Dialog"},
     {3050, "Display Payment Comparison Window"},

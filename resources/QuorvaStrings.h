@@ -29,9 +29,17 @@ inline constexpr int StatusPcStatus = 29;
 inline constexpr int StatusPaymentTable = 30;
 inline constexpr int StatusExport = 31;
 inline constexpr int StatusCalculator = 33;
+// Shown while a print job runs.
+inline constexpr int StatusPrinting = 35;
 inline constexpr int StatusMortgageTable = 36;
 inline constexpr int StatusAdditionalPayments = 37;
 inline constexpr int StatusRemainingBalance = 38;
+// The schedule printout's title, column heading, yearly and total interest lines and its end.
+inline constexpr int ScheduleTitle = 39;
+inline constexpr int ScheduleHeading = 40;
+inline constexpr int ScheduleYearInterest = 41;
+inline constexpr int ScheduleTotalInterest = 42;
+inline constexpr int ScheduleEnd = 43;
 inline constexpr int StatusCompanion = 44;
 inline constexpr int IncrementRateLabel = 45;
 inline constexpr int InterestTypeConflictTitle = 800;
@@ -46,11 +54,26 @@ inline constexpr int RateRange = 807;
 inline constexpr int VersionText = 808;
 inline constexpr int SettingsFileName = 809;
 inline constexpr int ProductName = 810;
+// A print job has no printer to print on.
+inline constexpr int CannotPrintAmortization = 811;
+inline constexpr int CannotPrintPaymentTable = 812;
+inline constexpr int CannotPrintMortgageTable = 813;
 inline constexpr int ParameterFileFilter = 814;
 inline constexpr int ExportFileFilter = 815;
 inline constexpr int RecentFileGone = 816;
 inline constexpr int OnlyFirstFileOpened = 817;
 inline constexpr int FirstPaymentDateRange = 830;
+inline constexpr int StartYearRange = 831;
+inline constexpr int BalloonRange = 832;
+inline constexpr int DaysRange = 833;
+inline constexpr int TermWithoutPayments = 834;
+inline constexpr int NumPayChoice = 835;
+inline constexpr int StartMonthChoice = 836;
+inline constexpr int YearEndChoice = 837;
+inline constexpr int FiguresTooLarge = 838;
+inline constexpr int NegativeAdditionalPayment = 839;
+// The loan's printer font is not installed (two %s: that face, the one printed instead).
+inline constexpr int PrinterFontMissing = 850;
 } // namespace QuorvaText
 
 // The text of string `number`, or nullptr when the table has none.

@@ -4,17 +4,20 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
-# Build and test dependencies; the desktop programs' come in with qt6-base-dev.
-PACKAGES=(cmake g++ make python3 qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation)
+# Build and test dependencies; the desktop programs' come in with qt6-base-dev. Printing
+# talks to CUPS and asks fontconfig for the printer font.
+PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
+          libbenchmark-dev fonts-liberation libcups2-dev libfontconfig-dev)
 # Making the Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, and CPack
 # picks the programs out with file.
 PACKAGE_TOOLS=(dpkg-dev file)
 # Only the tests use these: the desktop's own checkers for the menu entries, the AppStream
 # metainfo and the loan file type (xdg-mime reads the MIME database through mimetype), and man
-# with col to render the manual pages.
+# with col to render the manual pages; a print server with a PDF printer, and poppler's tools
+# to read the PDFs it makes.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                libfile-mimeinfo-perl man-db bsdextrautils
+               cups printer-driver-cups-pdf poppler-utils
                # What a screen reader reads of the running program: Xvfb, a session bus and
                # the accessibility bus, read from Python (tests/accessibility).
                xvfb dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)

@@ -28,7 +28,6 @@ namespace quorvane {
 
 namespace {
 
-constexpr int HelpTopic = 22000;
 constexpr int MaxYears = 40;
 constexpr int MaxMonths = 11;
 
@@ -153,13 +152,12 @@ QWidget* CalculatorDialog::buildFields() {
         QLineEdit* edit;
         SpinButton* spin;
         int width;
-        bool checked; // the payment is never checked
     } rows[] = {
-        {"&Amount:", m_amount, nullptr, 100, true},
-        {"&Interest Rate:", m_rate, nullptr, 56, true},
-        {"&Number of Years:", m_years, m_yearsSpin, 40, true},
-        {"&Months:", m_months, m_monthsSpin, 40, true},
-        {"&Payment:", m_payment, nullptr, 100, false},
+        {"&Amount:", m_amount, nullptr, 100},
+        {"&Interest Rate:", m_rate, nullptr, 56},
+        {"&Number of Years:", m_years, m_yearsSpin, 40},
+        {"&Months:", m_months, m_monthsSpin, 40},
+        {"&Payment:", m_payment, nullptr, 100},
     };
     int row = 0;
     for (const auto& r : rows) {
@@ -171,14 +169,13 @@ QWidget* CalculatorDialog::buildFields() {
         cell->setSpacing(1);
         cell->addWidget(r.edit);
         if (r.spin) {
+            r.spin->pairWith(*r.edit);
             r.spin->setFixedHeight(r.edit->sizeHint().height());
             cell->addWidget(r.spin);
         }
         cell->addStretch();
         grid->addLayout(cell, row, 1);
-        if (r.checked) {
-            m_checks->watch(r.edit, [this, edit = r.edit] { checkField(edit); });
-        }
+        m_checks->watch(r.edit, [this, edit = r.edit] { checkField(edit); });
         ++row;
     }
     grid->addWidget(pencil, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
@@ -262,7 +259,7 @@ void CalculatorDialog::setTerm(int years, int months) {
 void CalculatorDialog::figure() {
     // Enter presses Figure without the field losing the focus, so the checks come first here:
     // a value the field refuses is never figured with.
-    for (QLineEdit* edit : {m_amount, m_rate, m_years, m_months}) {
+    for (QLineEdit* edit : {m_amount, m_rate, m_years, m_months, m_payment}) {
         if (!checkField(edit)) {
             return;
         }

@@ -22,6 +22,9 @@ class SpinButton;
 class CalculatorDialog final : public QWidget {
     Q_OBJECT
   public:
+    // The page its Help button opens.
+    static constexpr int HelpTopic = 22000;
+
     // `positionFile` keeps the window's position between runs; `helpFolder` holds the help
     // pages.
     explicit CalculatorDialog(const QString& positionFile,

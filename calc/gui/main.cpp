@@ -2,9 +2,11 @@
 // companion link.
 #include "calc/gui/CalculatorDialog.h"
 #include "engine/ProfileLocation.h"
+#include "resources/CalculatorStrings.h"
 #include "shell/DesktopCommandLine.h"
 #include "shell/ProgramInfo.h"
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/GuiApplication.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,9 +26,9 @@ namespace {
 
 // Whether a calculator still holds the link, asked without a request so that it stays where
 // it is.
-bool LinkHeld(const QString& name) {
+bool LinkHeld(const QString& path) {
     QLocalSocket socket;
-    socket.connectToServer(name);
+    socket.connectToServer(path);
     const bool held = socket.waitForConnected(200);
     socket.abort();
     return held;
@@ -74,7 +76,12 @@ int main(int argc, char* argv[]) {
     if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
         return *status;
     }
-    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    const auto application =
+        OpenGuiApplication(argc, argv, CalculatorStringText(WindowCreationFailedText), 1);
+    if (!application) {
+        return 1;
+    }
+    QApplication& app = *application; // has taken Qt's own options out of argc and argv
     if (const auto status = AnswerCommandLine(
             ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles), Program,
             std::cout, std::cerr)) {
@@ -92,16 +99,18 @@ int main(int argc, char* argv[]) {
 
     // Calculators started by hand all work; the first one answers the main program. A later one
     // takes the link over once the first has closed, so the main program still finds one.
-    CompanionLink link;
+    const QString linkPath = CompanionLink::DefaultPath();
+    CompanionLink link(linkPath);
     QObject::connect(&link, &CompanionLink::bringForwardRequested, &dialog,
                      &CalculatorDialog::bringForward);
     QTimer takeOver;
     QObject::connect(&takeOver, &QTimer::timeout, &link, [&] {
-        if (!LinkHeld(CompanionLink::DefaultName()) && link.listen()) {
+        if (!LinkHeld(linkPath) && link.listen()) {
             takeOver.stop();
         }
     });
-    if (!link.listen()) {
+    // Without a private folder for the socket there is no link: this calculator just runs.
+    if (!linkPath.isEmpty() && !link.listen()) {
         takeOver.start(2000);
     }
 

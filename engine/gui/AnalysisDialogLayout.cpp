@@ -15,6 +15,10 @@ void LayOutAnalysisDialog(QDialog& dialog, std::initializer_list<AnalysisRow> ro
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* form = new QFormLayout(frame);
     for (const AnalysisRow& row : rows) {
+        if (row.Label == nullptr) {
+            form->addRow(row.Field);
+            continue;
+        }
         auto* label = new QLabel(QString::fromUtf8(row.Label));
         label->setBuddy(row.Field);
         if (auto* answer = qobject_cast<QLabel*>(row.Field)) {

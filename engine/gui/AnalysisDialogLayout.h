@@ -10,8 +10,8 @@ class QWidget;
 namespace quorvane {
 
 struct AnalysisRow {
-    const char* Label;
-    QWidget* Field; // the label becomes its buddy
+    const char* Label; // nullptr: the field takes the whole row
+    QWidget* Field;    // the label becomes its buddy
 };
 
 // Lays the rows out in `dialog`, adds the OK button and fixes the dialog at its natural size,

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace quorvane {
@@ -14,9 +15,15 @@ ScheduleWindow::ScheduleWindow(const SchedulePanelContent& content, FrameHost& f
                                QWidget* parent)
     : QWidget(parent), m_frame(frame), m_panel(new SchedulePanelView(content, frame)) {
     setObjectName("AMTAB");
+    // The panel fills the window; a window made smaller than the panel (Window > Tile with
+    // several windows) scrolls it rather than pushing the window past the frame's edge.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_panel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_panel);
+    layout->addWidget(scroller);
     setFocusProxy(m_panel);
     m_frame.showStatusText(QuorvaText::StatusSchedule);
 }

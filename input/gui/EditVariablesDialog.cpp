@@ -91,6 +91,8 @@ EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, FrameHost& frame)
     m_monthsSpin->setPosition(loan.Months);
     m_yearsSpin->setAccessibleName(tr("Number of Years"));
     m_monthsSpin->setAccessibleName(tr("Months"));
+    m_yearsSpin->pairWith(*m_years);
+    m_monthsSpin->pairWith(*m_months);
     connect(m_yearsSpin, &SpinButton::positionChanged, this,
             [this](int position) { m_years->setText(QString::number(position)); });
     connect(m_monthsSpin, &SpinButton::positionChanged, this,
@@ -177,8 +179,7 @@ EditVariablesDialog::EditVariablesDialog(LoanRecord& loan, FrameHost& frame)
         RedOnWhite(button);
     }
 
-    for (CheckedField field :
-         {CheckedField::Amount, CheckedField::Rate, CheckedField::Years, CheckedField::Months}) {
+    for (LoanField field : {LoanField::Amount, LoanField::Rate, LoanField::Years, LoanField::Months}) {
         checkOnLeaving(fieldOf(field), [this, field] { checkField(field); });
     }
     // Tab order follows the template: the variables, the texts, then the buttons.
@@ -203,45 +204,27 @@ QLineEdit* EditVariablesDialog::addField(const char* id, std::size_t maxChars,
     return field;
 }
 
-QLineEdit* EditVariablesDialog::fieldOf(CheckedField field) const {
+QLineEdit* EditVariablesDialog::fieldOf(LoanField field) const {
     switch (field) {
-    case CheckedField::Amount:
+    case LoanField::Amount:
         return m_amount;
-    case CheckedField::Rate:
+    case LoanField::Rate:
         return m_rate;
-    case CheckedField::Years:
-        return m_years;
-    case CheckedField::Months:
+    case LoanField::Months:
         return m_months;
+    default:
+        return m_years;
     }
-    return m_amount;
 }
 
-bool EditVariablesDialog::checkField(CheckedField field) {
-    QLineEdit* edit = fieldOf(field);
-    const FieldReading reading = ReadCheckedField(field, edit->text().toStdString());
-    // The spin follows the number read, also one the check rejects.
-    if (field == CheckedField::Years) {
-        m_yearsSpin->setPosition(static_cast<int>(reading.Value));
-    } else if (field == CheckedField::Months) {
-        m_monthsSpin->setPosition(static_cast<int>(reading.Value));
-    }
-    if (!reading.accepted()) {
-        reportError(reading.Message, edit);
-        return false;
-    }
-    return true;
+bool EditVariablesDialog::checkField(LoanField field) {
+    SpinButton* spin = field == LoanField::Years    ? m_yearsSpin
+                       : field == LoanField::Months ? m_monthsSpin
+                                                    : nullptr;
+    return checkTypedField(field, fieldOf(field), spin);
 }
 
 bool EditVariablesDialog::apply() {
-    // The same checks as leaving each field, in the fields' order: Enter in a field reaches
-    // OK without the field losing the focus.
-    for (CheckedField field :
-         {CheckedField::Amount, CheckedField::Rate, CheckedField::Years, CheckedField::Months}) {
-        if (!checkField(field)) {
-            return false;
-        }
-    }
     EditVariablesEntry entry;
     entry.Amount = m_amount->text().toStdString();
     entry.Rate = m_rate->text().toStdString();
@@ -255,8 +238,15 @@ bool EditVariablesDialog::apply() {
         entry.For[line] = m_forLines[line]->text().toStdString();
     }
     entry.PrintByFor = m_printByFor->isChecked();
-    ApplyEditVariables(entry, m_loan);
-    return true;
+    // The same checks as leaving each field, in the fields' order, and then the term: Enter in
+    // a field reaches OK without the field losing the focus.
+    const LoanProblem problem = ApplyEditVariables(entry, m_loan);
+    if (problem.Field == LoanField::Term) {
+        reportError(problem.Message, m_years);
+    } else if (problem) {
+        checkField(problem.Field);
+    }
+    return !problem;
 }
 
 void EditVariablesDialog::afterAccept() {

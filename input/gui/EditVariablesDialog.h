@@ -1,8 +1,8 @@
 // Edit Variables ("EDIT"): the amount, rate, interest type, term, description and the By/For
 // blocks of the loan, red on white. Amount, rate, years and months are checked when the focus
-// leaves them and again, all four in order, on OK, which writes the loan only when every one
-// passes, so a value the checks reject never reaches the loan or its file. Cancel writes
-// nothing. After OK a term that does not suit the interest type brings up the conflict note.
+// leaves them and again, all four in order and then the term they give, on OK, which writes the
+// loan only when every one passes, so a value the checks reject never reaches the loan or its
+// file. Cancel writes nothing. After OK a term that does not suit the interest type brings up the conflict note.
 #pragma once
 
 #include "input/LoanInput.h"
@@ -29,9 +29,10 @@ class EditVariablesDialog final : public LoanDialog {
 
   private:
     QLineEdit* addField(const char* id, std::size_t maxChars, const std::string& text);
-    QLineEdit* fieldOf(CheckedField field) const;
+    // The field a rule's refusal sends the focus to (the term's is Years).
+    QLineEdit* fieldOf(LoanField field) const;
     // Checks a field as leaving it does; false after telling the user.
-    bool checkField(CheckedField field);
+    bool checkField(LoanField field);
 
     QLineEdit* m_amount;
     QLineEdit* m_rate;

@@ -1,5 +1,6 @@
 #include "input/gui/FileCommands.h"
 
+#include "engine/FileReplace.h"
 #include "engine/ParameterFile.h"
 #include "engine/ProfileLocation.h"
 #include "input/ExportWriter.h"
@@ -17,30 +18,41 @@
 namespace quorvane {
 namespace {
 
-constexpr int OpenHelpTopic = 12000;
-constexpr int SaveAsHelpTopic = 13000;
-constexpr int ExportHelpTopic = 20000;
-
 QString ProductName() {
     return QString::fromUtf8(QuorvaStringOrEmpty(QuorvaText::ProductName));
 }
 
-void ReportReadFailure(QWidget* owner, const QString& path) {
-    MessageBox::Show(owner, QStringLiteral("Unable to Read\n %1").arg(path), ProductName(),
+void ReportReadFailure(QWidget* owner, const QString& path, const std::string& problem) {
+    MessageBox::Show(
+        owner,
+        QStringLiteral("Unable to Read\n %1\n\n%2").arg(path, QString::fromStdString(problem)),
+        ProductName(), MbIconStop);
+}
+
+void ReportWriteFailure(QWidget* owner, const std::string& path, const std::string& reason) {
+    MessageBox::Show(owner, QString::fromStdString(UnableToWrite(path, reason)), ProductName(),
                      MbIconStop);
 }
 
-void ReportWriteFailure(QWidget* owner, const QString& path, const std::string& reason) {
-    MessageBox::Show(
-        owner,
-        QStringLiteral("Unable to Write\n %1\n\n%2").arg(path, QString::fromStdString(reason)),
-        ProductName(), MbIconStop);
+// A file nobody may write is replaced only when the user says so; the writers then replace it.
+bool MayReplace(QWidget* owner, const std::string& path) {
+    if (!IsReadOnlyFile(path)) {
+        return true;
+    }
+    return MessageBox::Show(owner,
+                            QStringLiteral("The file\n %1\nis read-only. Replace it anyway?")
+                                .arg(QString::fromStdString(path)),
+                            QStringLiteral("File Is Read-Only"), MbYesNo | MbIconQuestion) == IdYes;
+}
+
+std::string WriteExport(LoanRecord& loan, const std::string& path) {
+    return ExportSchedule(loan, path, ReadOnlyFiles::Replace);
 }
 
 } // namespace
 
 FileCommands::FileCommands(LoanRecord& loan, FileChooser& chooser, FrameHost& frame)
-    : m_loan(loan), m_chooser(chooser), m_frame(frame), m_exportWriter(ExportSchedule) {}
+    : m_loan(loan), m_chooser(chooser), m_frame(frame), m_exportWriter(WriteExport) {}
 
 bool FileCommands::querySaveChanges(QWidget* owner) {
     if (!m_loan.Modified) {
@@ -62,12 +74,15 @@ bool FileCommands::querySaveChanges(QWidget* owner) {
 }
 
 bool FileCommands::writeParameters(QWidget* owner) {
-    const std::string error = SaveParameterFile(m_loan);
+    const std::string path = ResolveProfilePath(m_loan.CurrentFileName);
+    if (!MayReplace(owner, path)) {
+        return false;
+    }
+    const std::string error = SaveParameterFile(m_loan, ReadOnlyFiles::Replace);
     if (!error.empty()) {
         // A failed save keeps the changes marked and says so, so closing or opening another
         // file cannot lose them silently.
-        ReportWriteFailure(
-            owner, QString::fromStdString(ResolveProfilePath(m_loan.CurrentFileName)), error);
+        ReportWriteFailure(owner, path, error);
         return false;
     }
     m_loan.Modified = false;
@@ -92,19 +107,15 @@ void FileCommands::open(QWidget* owner) {
 }
 
 bool FileCommands::openFile(QWidget* owner, const QString& path) {
-    // A name that is not there (gone since it was listed, or mistyped on the command line)
-    // would read as a loan of nothing but defaults; it is refused as an unreadable file is.
-    if (!QFileInfo::exists(path)) {
-        ReportReadFailure(owner, path);
-        return false;
-    }
+    // A name that is not there (gone since it was listed, or mistyped on the command line) is
+    // refused as an unreadable file or one that holds no loan is.
     const std::string previous = m_loan.CurrentFileName;
     m_loan.CurrentFileName = path.toStdString();
     const ParameterLoad load = LoadParameterFile(m_loan);
     if (load.Status != ProfileFile::LoadStatus::Loaded) {
         // The loan is unchanged, so it stays tied to the file it came from.
         m_loan.CurrentFileName = previous;
-        ReportReadFailure(owner, path);
+        ReportReadFailure(owner, path, load.Problem);
         return false;
     }
     if (load.Caption) {
@@ -168,6 +179,9 @@ void FileCommands::chooseAndWrite(QWidget* owner, Target target) {
         // An export writes elsewhere and leaves the loan's own file name and Modified alone.
         // The writer's message already names the file ("Unable to Write\n %s") or says why
         // the loan has no schedule to write.
+        if (!MayReplace(owner, name.toStdString())) {
+            return;
+        }
         const std::string error = m_exportWriter(m_loan, name.toStdString());
         if (!error.empty()) {
             MessageBox::Show(owner, QString::fromStdString(error), ProductName(), MbIconStop);

@@ -22,6 +22,11 @@ class FrameHost;
 
 class FileCommands final {
   public:
+    // The help pages of the three file dialogs.
+    static constexpr int OpenHelpTopic = 12000;
+    static constexpr int SaveAsHelpTopic = 13000;
+    static constexpr int ExportHelpTopic = 20000;
+
     // Writes the loan's schedule to `path`; returns an empty text or what went wrong.
     using ExportWriter = std::function<std::string(LoanRecord& loan, const std::string& path)>;
 
@@ -48,7 +53,8 @@ class FileCommands final {
     // settings file) puts its file first.
     RecentFiles& recentFiles() { return m_recent; }
 
-    // Export writes the schedule file; tests hand in a writer of their own.
+    // Export writes the schedule file; tests hand in a writer of their own. The writer is
+    // called once the user has agreed to replace a read-only file, so it replaces one.
     void setExportWriter(ExportWriter writer);
     bool canExport() const { return static_cast<bool>(m_exportWriter); }
     void exportAs(QWidget* owner);

@@ -2,8 +2,10 @@
 
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FocusLossChecks.h"
+#include "shell/platform/SpinButton.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace quorvane {
@@ -40,6 +42,18 @@ void LoanDialog::checkOnLeaving(QWidget* field, std::function<void()> check) {
 
 void LoanDialog::reportError(int number, QWidget* field) {
     m_checks->reportError(QString::fromUtf8(QuorvaStringOrEmpty(number)), field);
+}
+
+bool LoanDialog::checkTypedField(LoanField rule, QLineEdit* field, SpinButton* spin) {
+    const FieldReading reading = ReadLoanField(rule, field->text().toStdString());
+    if (spin != nullptr) {
+        spin->setPosition(static_cast<int>(reading.Value));
+    }
+    if (!reading.accepted()) {
+        reportError(reading.Message, field);
+        return false;
+    }
+    return true;
 }
 
 } // namespace quorvane

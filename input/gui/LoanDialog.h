@@ -5,16 +5,19 @@
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "engine/LoanRules.h"
 #include "shell/platform/FrameDialog.h"
 
 #include <functional>
 
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 
 namespace quorvane {
 
 class FocusLossChecks;
+class SpinButton;
 
 class LoanDialog : public FrameDialog {
     Q_OBJECT
@@ -42,6 +45,11 @@ class LoanDialog : public FrameDialog {
 
     // Beep, message `number` in an "Error" box, then the focus back to `field`.
     void reportError(int number, QWidget* field);
+
+    // Reads the text of `field` by the rule of `rule` (LoanRules) and reports a refusal. The
+    // paired spin, when there is one, follows the number read, also one that is refused.
+    // False after telling the user.
+    bool checkTypedField(LoanField rule, QLineEdit* field, SpinButton* spin);
 
     LoanRecord& m_loan;
 

@@ -36,7 +36,8 @@ QLabel* BuddyLabel(const QString& text, QWidget* field) {
 ParametersDialog::ParametersDialog(LoanRecord& loan, FrameHost& frame)
     : LoanDialog(loan, frame, "PARAM", tr("Parameters"), HelpTopic, QuorvaText::StatusParameters) {
     m_year = addSpinField("440", "449", 1900, 2100, loan.Year, m_yearSpin);
-    m_balloon = addSpinField("441", "450", 0, 420, loan.Balloon, m_balloonSpin);
+    // A balloon may fall on any payment of the longest term Edit Variables accepts.
+    m_balloon = addSpinField("441", "450", 0, MaxSchedulePayments, loan.Balloon, m_balloonSpin);
     m_balloon->setAlignment(Qt::AlignRight);
     m_days = addSpinField("464", "463", 1, 59, loan.Pday, m_daysSpin);
     m_date = addSpinField("467", "466", -MaxFirstPaymentOffset, MaxFirstPaymentOffset,
@@ -49,6 +50,10 @@ ParametersDialog::ParametersDialog(LoanRecord& loan, FrameHost& frame)
         showDate(offset);
     });
     checkOnLeaving(m_date, [this] { readDate(); });
+    checkOnLeaving(m_year, [this] { checkTypedField(LoanField::Year, m_year, m_yearSpin); });
+    checkOnLeaving(m_balloon,
+                   [this] { checkTypedField(LoanField::Balloon, m_balloon, m_balloonSpin); });
+    checkOnLeaving(m_days, [this] { checkTypedField(LoanField::Days, m_days, m_daysSpin); });
 
     m_numPay = addList("442", Texts(NumPayChoices), NumPayChoiceIndex(loan.NumPay));
     // A value the list cannot show is kept, and shown greyed where a choice would be.
@@ -133,6 +138,7 @@ QLineEdit* ParametersDialog::addSpinField(const char* fieldId, const char* spinI
     spin->setObjectName(spinId);
     spin->setRange(low, high);
     spin->setPosition(position);
+    spin->pairWith(*field);
     if (fieldId != std::string_view("467")) {
         connect(spin, &SpinButton::positionChanged, field,
                 [field](int value) { field->setText(QString::number(value)); });
@@ -177,8 +183,27 @@ bool ParametersDialog::apply() {
     entry.PrintDate = m_printDate->isChecked();
     entry.StartMonth = m_startMonth->currentIndex();
     entry.EndMonth = m_endMonth->currentIndex();
-    ApplyParameters(entry, m_loan);
-    return true;
+    const LoanProblem problem = ApplyParameters(entry, m_loan);
+    if (!problem) {
+        return true;
+    }
+    switch (problem.Field) {
+    case LoanField::Year:
+        checkTypedField(problem.Field, m_year, m_yearSpin);
+        break;
+    case LoanField::Balloon:
+        checkTypedField(problem.Field, m_balloon, m_balloonSpin);
+        break;
+    case LoanField::Days:
+        checkTypedField(problem.Field, m_days, m_daysSpin);
+        break;
+    default:
+        // A list left without a choice keeps a value from a hand-edited file that no entry shows.
+        reportError(problem.Message, problem.Field == LoanField::NumPay       ? m_numPay
+                                     : problem.Field == LoanField::StartMonth ? m_startMonth
+                                                                              : m_endMonth);
+    }
+    return false;
 }
 
 } // namespace quorvane

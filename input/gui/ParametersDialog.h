@@ -1,8 +1,9 @@
 // Parameters ("PARAM"): the timing side of the loan: start year, balloon payment, payments a
 // year, days to the first payment and its date, the months of the first payment and of the
-// year end, and whether the date is printed. OK writes them all; the first payment date moves
-// with its spin day by day and is re-read when the focus leaves it, and those date changes
-// are the loan's at once, so Cancel keeps them.
+// year end, and whether the date is printed. Start year, balloon and days are checked when the
+// focus leaves them, and OK writes them all only once every field passes its rule (LoanRules).
+// The first payment date moves with its spin day by day and is re-read when the focus leaves
+// it, and those date changes are the loan's at once, so Cancel keeps them.
 #pragma once
 
 #include "input/gui/LoanDialog.h"

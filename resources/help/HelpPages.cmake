@@ -14,6 +14,7 @@ set(QUORVANE_HELP_PAGES
     1300.html
     1350.html
     1400.html
+    1450.html
     2000.html
     2050.html
     2100.html

@@ -1,7 +1,10 @@
 #include "shell/gui/ChildWindows.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -11,15 +14,52 @@ namespace {
 // The number in a schedule window's title, kept on the window.
 constexpr const char* ScheduleNumberProperty = "scheduleNumber";
 
+QList<QKeySequence> CloseKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    if (!keys.contains(ctrlF4)) {
+        keys.prepend(ctrlF4);
+    }
+    return keys;
+}
+
+// Every child's window menu has a Close item with the closing keys, and each would claim them
+// in the whole frame: with two children the keys would be ambiguous and do nothing. The item
+// keeps showing them; the frame's one shortcut closes the active child.
+void LeaveTheCloseKeysToTheFrame(QMdiSubWindow& child) {
+    const QList<QKeySequence> keys = CloseKeys();
+    for (QAction* action : child.systemMenu()->actions()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            if (keys.contains(key)) {
+                action->setShortcutContext(Qt::WidgetShortcut);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
-ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), m_area(area) {}
+ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), m_area(area) {
+    // The keys of a multiple-document frame, anywhere in the frame's window: Ctrl+F4 (and
+    // Ctrl+W) close the active child, Ctrl+F6 moves to the next, beside Qt's own Ctrl+Tab.
+    const auto key = [this](const QList<QKeySequence>& keys, void (QMdiArea::*action)()) {
+        auto* shortcut = new QShortcut(&m_area);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, &m_area, action);
+    };
+    key(CloseKeys(), &QMdiArea::closeActiveSubWindow);
+    key({QKeySequence(Qt::CTRL | Qt::Key_F6)}, &QMdiArea::activateNextSubWindow);
+    key({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)}, &QMdiArea::activatePreviousSubWindow);
+}
 
 QMdiSubWindow* ChildWindows::addChild(QWidget* contents, const QString& title, QSize size) {
     if (!contents) {
         return nullptr;
     }
     QMdiSubWindow* child = m_area.addSubWindow(contents);
+    LeaveTheCloseKeysToTheFrame(*child);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowTitle(title);
     // A window with a picture of its own shows it instead of the program's.

@@ -1,6 +1,7 @@
 #include "shell/gui/FrameWindow.h"
 
 #include "engine/LoanRecord.h"
+#include "engine/ParameterFile.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
@@ -43,6 +44,13 @@ std::shared_ptr<FileChooser> ChooserOrDefault(std::shared_ptr<FileChooser> choos
 
 QString Text(int number) {
     return QString::fromUtf8(QuorvaStringOrEmpty(number));
+}
+
+// The loan as a save would write it.
+std::string LoanKeys(const LoanRecord& loan) {
+    ProfileFile keys;
+    WriteParameters(loan, keys);
+    return keys.Text();
 }
 
 bool IsRecentFileEntry(int command) {
@@ -89,12 +97,14 @@ FrameWindow::FrameWindow(LoanRecord& loan, FrameServices services, QWidget* pare
     setCentralWidget(m_client);
 
     // Near the top left corner, three quarters of the screen in size; the window manager may
-    // place it elsewhere.
+    // place it elsewhere. move() places the outer frame, title bar included, so the title bar
+    // stays on the screen (setGeometry would place the inner area there instead).
     QSize size(800, 600);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         size = screen->availableSize() * 3 / 4;
     }
-    setGeometry(5, 5, size.width(), size.height());
+    resize(size);
+    move(5, 5);
 
     buildCommands();
     buildMenus();
@@ -154,7 +164,11 @@ QMenu* FrameWindow::popup(int position) const {
 
 void FrameWindow::buildCommands() {
     const auto plugged = [this](int number) {
-        return [this, number] { return m_pluggedHandlers.count(number) != 0; };
+        return [this, number] {
+            const auto rule = m_pluggedRules.find(number);
+            return m_pluggedHandlers.count(number) != 0 &&
+                   (rule == m_pluggedRules.end() || !rule->second || rule->second());
+        };
     };
     const auto runPlugged = [this](int number) {
         return [this, number] { m_pluggedHandlers.at(number)(); };
@@ -178,6 +192,7 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdSave, [this] { m_files.save(this); });
     m_commands.add(CmdSaveAs, [this] { m_files.saveAs(this); });
     m_commands.add(CmdPrint, runPlugged(CmdPrint), plugged(CmdPrint));
+    m_commands.add(CmdPrintPreview, runPlugged(CmdPrintPreview), plugged(CmdPrintPreview));
     m_commands.add(CmdPrintSetup, runPlugged(CmdPrintSetup), plugged(CmdPrintSetup));
     m_commands.add(
         CmdExport, [this] { m_files.exportAs(this); }, [this] { return m_files.canExport(); });
@@ -460,19 +475,29 @@ void FrameWindow::setDialogFactory(int command, ModelessDialogs::Factory factory
     refreshCommandStates();
 }
 
-void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler) {
+void FrameWindow::setCommandHandler(int command, CommandTable::Handler handler,
+                                    CommandTable::Rule enabled) {
     m_pluggedHandlers[command] = std::move(handler);
+    m_pluggedRules[command] = std::move(enabled);
     refreshCommandStates();
 }
 
 bool FrameWindow::queryEndSession() {
-    m_endSessionAgreed = m_files.querySaveChanges(this);
-    return m_endSessionAgreed;
+    m_sessionAnswered.reset();
+    const bool agreed = m_files.querySaveChanges(this);
+    if (agreed && m_loan.Modified) {
+        m_sessionAnswered = LoanKeys(m_loan);
+    }
+    return agreed;
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
-    // A session end has already had its answer; asking twice would offer Save As twice.
-    if (!m_endSessionAgreed && !m_files.querySaveChanges(this)) {
+    // A session end has already had its answer for this very loan; asking twice would offer
+    // Save As twice. Any change since then is asked about.
+    const bool answered =
+        m_sessionAnswered && m_loan.Modified && *m_sessionAnswered == LoanKeys(m_loan);
+    m_sessionAnswered.reset();
+    if (!answered && !m_files.querySaveChanges(this)) {
         event->ignore();
         return;
     }

@@ -17,6 +17,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QMdiArea;
 class QMenu;
@@ -51,6 +53,8 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     // Runs command `number` as its menu item would; false when it is unknown or disabled.
     bool runCommand(int number);
     bool isCommandEnabled(int number) const { return m_commands.isEnabled(number); }
+    // Enables each menu item (and so its tool-bar button) as its command's rule says now.
+    void refreshCommandStates();
     QAction* commandAction(int number) const;
     QMenu* popup(int position) const;
 
@@ -69,13 +73,17 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     HelpViewer* helpViewer() const;
 
     // The desktop session is ending: asks about unsaved changes; false keeps the session up.
+    // The answer covers the loan as it stands: the close that ends the session asks nothing
+    // more, but once the loan changes again (the logout was cancelled) a close asks again.
     bool queryEndSession();
 
     // Where the other parts plug in.
     void setToolBar(QWidget* toolBar);
     void setChildFactory(int command, ChildWindows::Factory factory);
     void setDialogFactory(int command, ModelessDialogs::Factory factory);
-    void setCommandHandler(int command, CommandTable::Handler handler);
+    // A plugged command is enabled while `enabled` says so (always, without a rule).
+    void setCommandHandler(int command, CommandTable::Handler handler,
+                           CommandTable::Rule enabled = {});
 
     FileCommands& fileCommands() { return m_files; }
     ChildWindows& children() { return *m_children; }
@@ -95,7 +103,6 @@ class FrameWindow final : public QMainWindow, public FrameHost {
   private:
     void buildMenus();
     void buildCommands();
-    void refreshCommandStates();
     void fillWindowList(QMenu* windowMenu);
     void fillRecentFiles(QMenu* fileMenu);
     void toggleToolBar();
@@ -117,12 +124,15 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     std::map<int, QAction*> m_actions;
     std::map<int, ChildWindows::Factory> m_childFactories;
     std::map<int, CommandTable::Handler> m_pluggedHandlers;
+    std::map<int, CommandTable::Rule> m_pluggedRules;
     QList<QMenu*> m_popups;
     QList<QAction*> m_windowListActions;
     QList<QAction*> m_recentFileActions;
     QPointer<HelpViewer> m_help;
     bool m_statusLineShown = true;
-    bool m_endSessionAgreed = false;
+    // The loan's keys as they stood when the session's question was answered with unsaved
+    // changes kept; nothing when no answer covers them.
+    std::optional<std::string> m_sessionAnswered;
 };
 
 } // namespace quorvane

@@ -10,10 +10,12 @@
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/InfoDialogs.h"
 #include "shell/gui/LoanDialogs.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/TableWindows.h"
 #include "shell/gui/StartUpPicture.h"
 #include "shell/gui/ToolBar.h"
+#include "shell/platform/GuiApplication.h"
 #include "shell/platform/MessageBox.h"
 
 #include <QApplication>
@@ -22,8 +24,6 @@
 #include <QSessionManager>
 
 #include <clocale>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
 
 namespace quorvane {
@@ -35,16 +35,6 @@ constexpr DesktopProgram Program = {
     "QUORVA.INI in $XDG_CONFIG_HOME/quorvane (normally ~/.config/quorvane), then opens\n"
     "FILE.AMT, a loan parameter file, as File > Open does.\n",
     true};
-
-// Whether Qt is told its platform on the command line (-platform offscreen, say).
-bool NamesPlatform(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -84,17 +74,13 @@ int RunQuorva(int argc, char** argv) {
     if (const auto status = AnswerBeforeQt(Program, argc, argv, std::cout)) {
         return *status;
     }
-    // Without a graphical session Qt would abort with a message of its own; the frame cannot
-    // be made, so say so in the program's words and end as a failed window creation does.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !NamesPlatform(argc, argv)) {
-        std::fprintf(stderr,
-                     "%s\nquorva needs a graphical session: neither DISPLAY nor "
-                     "WAYLAND_DISPLAY is set.\n",
-                     QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed));
+    // Without a window there is no frame: the program says so as a failed window creation does.
+    const auto app =
+        OpenGuiApplication(argc, argv, QuorvaStringOrEmpty(QuorvaText::WindowCreationFailed), 6);
+    if (!app) {
         return 6;
     }
-    QApplication app(argc, argv); // takes Qt's own options out of argc and argv
+    // The application has taken Qt's own options out of argc and argv.
     const DesktopCommandLine line =
         ParseDesktopCommandLine(ArgumentWords(argc, argv), Program.TakesFiles);
     if (const auto status = AnswerCommandLine(line, Program, std::cout, std::cerr)) {
@@ -119,11 +105,12 @@ int RunQuorva(int argc, char** argv) {
     InstallScheduleWindows(frame, loan);
     InstallTableWindows(frame, loan);
     InstallInfoDialogs(frame, loan);
+    InstallPrinting(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
     OpenStartUpFiles(frame, line.Files);
 
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frame,
+    QObject::connect(app.get(), &QGuiApplication::commitDataRequest, &frame,
                      [&frame](QSessionManager& session) {
                          if (!session.allowsInteraction()) {
                              return;
@@ -134,7 +121,7 @@ int RunQuorva(int argc, char** argv) {
                              session.cancel();
                          }
                      });
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace quorvane

@@ -22,13 +22,13 @@ bool StartDetached(const QString& program) {
 
 } // namespace
 
-OutsidePrograms::OutsidePrograms(QString pathVariable, QString companionFolder, QString linkName)
+OutsidePrograms::OutsidePrograms(QString pathVariable, QString companionFolder, QString linkPath)
     : m_pathVariable(std::move(pathVariable)), m_companionFolder(std::move(companionFolder)),
-      m_linkName(std::move(linkName)) {}
+      m_linkPath(std::move(linkPath)) {}
 
 OutsidePrograms OutsidePrograms::FromEnvironment() {
     return OutsidePrograms(qEnvironmentVariable("PATH"), QCoreApplication::applicationDirPath(),
-                           CompanionLink::DefaultName());
+                           CompanionLink::DefaultPath());
 }
 
 const QStringList& OutsidePrograms::CalculatorNames() {
@@ -63,7 +63,7 @@ bool OutsidePrograms::startCalculator() const {
 }
 
 bool OutsidePrograms::bringCompanionForward() const {
-    return CompanionLink(m_linkName).bringForward();
+    return CompanionLink(m_linkPath).bringForward();
 }
 
 QString OutsidePrograms::companionPath() const {

@@ -12,11 +12,12 @@ namespace quorvane {
 class OutsidePrograms final {
   public:
     // `pathVariable` is searched like $PATH (empty entries, which would mean the current
-    // folder, are skipped); `companionFolder` is where `quorvb` is looked for; `linkName` is the
-    // companion's socket name.
-    OutsidePrograms(QString pathVariable, QString companionFolder, QString linkName);
+    // folder, are skipped); `companionFolder` is where `quorvb` is looked for; `linkPath` is the
+    // companion link's socket (CompanionLink).
+    OutsidePrograms(QString pathVariable, QString companionFolder, QString linkPath);
 
-    // From the running program: $PATH, the folder of this binary, the per-user link name.
+    // From the running program: $PATH, the folder of this binary, the link in the user's private
+    // folder.
     static OutsidePrograms FromEnvironment();
 
     // The calculators looked for, in order of preference.
@@ -36,7 +37,7 @@ class OutsidePrograms final {
   private:
     QString m_pathVariable;
     QString m_companionFolder;
-    QString m_linkName;
+    QString m_linkPath;
 };
 
 } // namespace quorvane

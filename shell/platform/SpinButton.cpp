@@ -1,6 +1,7 @@
 #include "shell/platform/SpinButton.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -30,6 +31,30 @@ void SpinButton::stepUp() {
 }
 void SpinButton::stepDown() {
     stepBy(-1);
+}
+
+void SpinButton::pairWith(QLineEdit& field) {
+    m_field = &field;
+    setFocusPolicy(Qt::NoFocus);
+    field.installEventFilter(this);
+}
+
+bool SpinButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_field || event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down) {
+        return false;
+    }
+    // A number typed since the last step is where the next one starts.
+    bool isNumber = false;
+    const int typed = m_field->text().trimmed().toInt(&isNumber);
+    if (isNumber) {
+        setPosition(typed);
+    }
+    stepBy(key == Qt::Key_Up ? 1 : -1);
+    return true;
 }
 
 void SpinButton::stepBy(int steps) {
@@ -67,6 +92,12 @@ void SpinButton::paintEvent(QPaintEvent*) {
     painter.drawPolygon(QPolygon({QPoint(cx - arm, down.center().y() - arm / 2),
                                   QPoint(cx + arm + 1, down.center().y() - arm / 2),
                                   QPoint(cx, down.center().y() + arm / 2 + 1)}));
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void SpinButton::mousePressEvent(QMouseEvent* event) {

@@ -24,6 +24,12 @@ TEST(ExtraCommand, RefusesRuleOf78AndMissingAmount) {
     EXPECT_EQ(rule78.ExitCode, 1);
     EXPECT_EQ(rule78.Err, "quorva-cli extra: Use for simple interest loans only.\n");
     EXPECT_EQ(RunCli(folder, {"extra"}).ExitCode, 2);
+    // A smaller payment saves nothing: no figure, the message.
+    const CliResult negative = RunCli(folder, {"extra", "-900"});
+    EXPECT_EQ(negative.ExitCode, 1);
+    EXPECT_EQ(negative.Err,
+              "quorva-cli extra: The additional payment amount cannot be negative !\n");
+    EXPECT_EQ(negative.Out, "");
 }
 
 TEST(BalanceCommand, PrintsTheBalanceAfterAPayment) {

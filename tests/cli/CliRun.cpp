@@ -10,7 +10,7 @@
 
 namespace quorvane::test {
 
-CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments) {
+pid_t StartCli(const std::string& folder, const std::vector<std::string>& arguments) {
     const std::string out = folder + "/.stdout";
     const std::string err = folder + "/.stderr";
     const pid_t child = ::fork();
@@ -20,6 +20,8 @@ CliResult RunCli(const std::string& folder, const std::vector<std::string>& argu
             ::_exit(127);
         }
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        // A command that hangs is a fault of its own; end it rather than the whole test run.
+        ::alarm(60);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(QUORVA_CLI));
         for (const std::string& argument : arguments) {
@@ -29,12 +31,17 @@ CliResult RunCli(const std::string& folder, const std::vector<std::string>& argu
         ::execv(QUORVA_CLI, argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments) {
+    const pid_t child = StartCli(folder, arguments);
     int status = 0;
     ::waitpid(child, &status, 0);
     CliResult result;
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = ReadBytes(out);
-    result.Err = ReadBytes(err);
+    result.Out = ReadBytes(folder + "/.stdout");
+    result.Err = ReadBytes(folder + "/.stderr");
     return result;
 }
 

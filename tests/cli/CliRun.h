@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace quorvane::test {
@@ -15,6 +16,9 @@ struct CliResult {
 
 // Runs quorva-cli with `arguments` in `folder` (also its XDG_CONFIG_HOME).
 CliResult RunCli(const std::string& folder, const std::vector<std::string>& arguments);
+
+// Starts quorva-cli as RunCli does and returns its process id without waiting for it.
+pid_t StartCli(const std::string& folder, const std::vector<std::string>& arguments);
 
 // A fresh, empty folder for one test.
 std::string FreshFolder(const std::string& name);

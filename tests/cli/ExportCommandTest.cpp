@@ -30,7 +30,8 @@ TEST(ExportCommand, ReportsAFileItCannotWrite) {
     const std::string folder = FreshFolder("export-bad");
     const CliResult result = RunCli(folder, {"export", "missing/out.wkt"});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_EQ(result.Err, "quorva-cli export: Unable to Write\n missing/out.wkt\n");
+    EXPECT_EQ(result.Err, "quorva-cli export: Unable to Write\n missing/out.wkt\n\n"
+                          "The folder missing does not exist\n");
     EXPECT_EQ(RunCli(folder, {"export"}).ExitCode, 2);
     const CliResult refused = RunCli(folder, {"export", "x.wkt", "--set", "NumPay=5"});
     EXPECT_EQ(refused.ExitCode, 1);

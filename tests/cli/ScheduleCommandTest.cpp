@@ -45,7 +45,8 @@ TEST(ScheduleCommand, RefusesWhatCannotBeScheduled) {
     EXPECT_EQ(months.Out, "");
     const CliResult empty = RunCli(folder, {"schedule", "--set", "Years=0"});
     EXPECT_EQ(empty.ExitCode, 1);
-    EXPECT_EQ(empty.Err, "quorva-cli schedule: The term must have at least one payment !\n");
+    EXPECT_EQ(empty.Err, "quorva-cli schedule: The term must have at least one payment: Years "
+                         "and Months cannot both be 0 !\n");
     EXPECT_EQ(RunCli(folder, {"schedule", "a.amt", "b.amt"}).ExitCode, 2);
 }
 

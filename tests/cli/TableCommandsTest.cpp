@@ -55,7 +55,8 @@ TEST(PaymentTableCommand, StepsAsTheSpinAndListSetThem) {
         {{"--step-amount", "11"}, "--step-amount must be a whole number from 1 to 10 (thousands)"},
         {{"--step-amount", "2x"}, "--step-amount must be a whole number from 1 to 10 (thousands)"},
         {{"--step-rate", ".3"}, "--step-rate must be .125 or .250"},
-        {{"--set", "Years=0"}, "The term must have at least one payment !"},
+        {{"--set", "Years=0"},
+         "The term must have at least one payment: Years and Months cannot both be 0 !"},
         {{"--set", "NumPay=5"}, "Payments per year must be 1, 4, 12 or 24 !"},
     };
     for (const Refusal& r : refusals) {
@@ -72,10 +73,10 @@ TEST(PaymentTableCommand, StepsAsTheSpinAndListSetThem) {
 TEST(PaymentTableCommand, RatesBelowZeroLeaveEmptyCells) {
     const std::string folder = FreshFolder("payment-table-zero");
     const auto lines =
-        Lines(RunCli(folder, {"payment-table", "--set", "Intrate=0", "--set", "Amount=2000"}).Out);
+        Lines(RunCli(folder, {"payment-table", "--set", "Intrate=1", "--set", "Amount=2000"}).Out);
     ASSERT_EQ(lines.size(), 19u);
-    EXPECT_EQ(lines[6], "-1.250%\t\t\t\t\t\t\t");
-    EXPECT_EQ(lines[11], "0.000%\t\t0.00\t2.78\t5.56\t8.33\t11.11\t13.89");
+    EXPECT_EQ(lines[6], "-0.250%\t\t\t\t\t\t\t");
+    EXPECT_EQ(lines[7], "0.000%\t\t0.00\t2.78\t5.56\t8.33\t11.11\t13.89");
     EXPECT_EQ(lines[18], "Amounts and rates below zero have no payment.");
 }
 
@@ -95,8 +96,8 @@ TEST(MortgageTableCommand, PrintsTotalsTermsAndPayments) {
 
     result = RunCli(folder, {"mortgage-table", "--set", "Amount=9000000000"});
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_EQ(result.Err,
-              "quorva-cli mortgage-table: The figures of this table are too large to show !\n");
+    EXPECT_EQ(result.Err, "quorva-cli mortgage-table: Amount must be between $1,000.00 and "
+                          "$99,999,999.99 !\n");
 }
 
 } // namespace

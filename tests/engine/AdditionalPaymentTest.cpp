@@ -19,17 +19,30 @@ TEST(AdditionalPayment, ProjectsTheDefaultLoanAsTyped) {
         {"000000000100", 360, "360", "$    0.00"}, // only the first nine characters count
         {"100000.00", 1, " 01", "$ 221,736.88"},   // the first payment clears the loan
         {"5000", 19, " 19", "$ 214,095.12"},
-        // Less than the interest: the balance grows to the end and the saving is negative,
-        // shown without separators.
-        {"-50", 360, "360", "$ -101232.88"},
+        // Too large for a double: more than the balance, so the first payment clears it.
+        {"1e999", 1, " 01", "$ 221,736.88"},
     };
     const PanelLoan loan = PanelLoanOf(LoanRecord{});
     for (const Case& c : cases) {
         const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(loan, c.typed);
+        EXPECT_EQ(effect.Problem, "") << c.typed;
         EXPECT_EQ(effect.NewDuration, c.duration) << c.typed;
         EXPECT_EQ(effect.DurationText, c.durationText) << c.typed;
         EXPECT_EQ(effect.SavedText, c.savedText) << c.typed;
     }
+}
+
+// A smaller payment saves nothing: it would show the extra interest it costs as "saved".
+TEST(AdditionalPayment, NegativeAmountsGetAMessageAndNoFigures) {
+    const PanelLoan loan = PanelLoanOf(LoanRecord{});
+    for (const char* typed : {"-900", "-0.01", " -50", "-1e999"}) {
+        const AdditionalPaymentEffect effect = ShowAdditionalPaymentEffect(loan, typed);
+        EXPECT_EQ(effect.Problem, "The additional payment amount cannot be negative !") << typed;
+        EXPECT_EQ(effect.DurationText, "") << typed;
+        EXPECT_EQ(effect.SavedText, "") << typed;
+    }
+    // A minus sign alone is no number yet, as while the user starts typing one.
+    EXPECT_EQ(ShowAdditionalPaymentEffect(loan, "-").Problem, "");
 }
 
 TEST(AdditionalPayment, RuleOf78LoansAreRefused) {

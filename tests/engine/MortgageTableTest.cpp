@@ -1,5 +1,6 @@
 // The mortgage comparison table: six fixed terms of the loan's amount and rate.
 #include "engine/MortgageTable.h"
+#include "engine/PaymentEngine.h"
 #include "LoanFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,20 +63,17 @@ TEST(MortgageTable, TermsAreFixedWhateverTheLoansOwnTerm) {
     }
 }
 
-TEST(MortgageTable, ZeroRateSpreadsTheAmountAndBadLoansGiveAMessage) {
-    LoanShape free;
-    free.Rate = 0.0;
-    const MortgageTable table = ComputeMortgageTable(MakeLoan(free));
-    EXPECT_EQ(table.Terms[0].PaymentText, " 833.34");
-    EXPECT_EQ(table.Terms[0].TotalText, "100,000");
-
-    LoanRecord bad = MakeLoan({});
-    bad.NumPay = 7;
-    EXPECT_EQ(ComputeMortgageTable(bad).Loan.Problem, "Payments per year must be 1, 4, 12 or 24 !");
-    LoanRecord huge = MakeLoan({});
-    huge.Amount = 5e9;
-    EXPECT_EQ(ComputeMortgageTable(huge).Loan.Problem, FiguresTooLarge);
-    EXPECT_EQ(ComputeMortgageTable(huge).Loan.AmountText, "");
+TEST(MortgageTable, LoansTheLoanCheckRefusesGiveItsMessage) {
+    for (void (*change)(LoanRecord&) : {+[](LoanRecord& l) { l.NumPay = 7; },
+                                        +[](LoanRecord& l) { l.Amount = 5e9; },
+                                        +[](LoanRecord& l) { l.Years = 0; }}) {
+        LoanRecord loan = MakeLoan({});
+        change(loan);
+        const MortgageTable table = ComputeMortgageTable(loan);
+        ASSERT_NE(CheckLoan(loan), "");
+        EXPECT_EQ(table.Loan.Problem, CheckLoan(loan));
+        EXPECT_EQ(table.Loan.AmountText, "");
+    }
 }
 
 } // namespace

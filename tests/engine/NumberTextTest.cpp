@@ -50,5 +50,31 @@ TEST(NumberText, IntegersStopAtTheFirstOtherCharacterAndStayIn16Bits) {
     EXPECT_EQ(ParseUnsigned("123456789123456789", 1000), 1000);
 }
 
+TEST(NumberText, ExactReadingsTakeOnlyANumberAndBlanks) {
+    EXPECT_EQ(ParseExactDecimal(" 10.25 "), 10.25);
+    EXPECT_EQ(ParseExactDecimal("1e-12"), 1e-12);
+    EXPECT_EQ(ParseExactDecimal("1e999"), 0.0); // a number, too large: the range refuses it
+    for (const char* text : {"", " ", "abc", "10%", "1500,00", "1e", "12 3", "nan"}) {
+        EXPECT_FALSE(ParseExactDecimal(text).has_value()) << text;
+    }
+    EXPECT_EQ(ParseExactInteger(" 30 "), 30);
+    EXPECT_EQ(ParseExactInteger("-32768"), -32768);
+    EXPECT_EQ(ParseExactInteger("+7"), 7);
+    EXPECT_EQ(ParseExactInteger("99999999999999999999"), 1000000000);
+    EXPECT_EQ(ParseExactInteger("-99999999999999999999"), -1000000000);
+    for (const char* text : {"", " ", "abc", "3.5", "30abc", "-", "1e3"}) {
+        EXPECT_FALSE(ParseExactInteger(text).has_value()) << text;
+    }
+}
+
+TEST(NumberText, NumbersPastADoubleAreTold) {
+    for (const char* text : {"1e999", "-1e999", "5E400x", " 1.5e309"}) {
+        EXPECT_TRUE(ReadsPastADouble(text)) << text;
+    }
+    for (const char* text : {"0e999", "1e-999", "0", "abc", "1e300", "0.0e5000"}) {
+        EXPECT_FALSE(ReadsPastADouble(text)) << text;
+    }
+}
+
 } // namespace
 } // namespace quorvane

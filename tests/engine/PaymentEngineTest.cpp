@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quorvane {
 namespace {
 
@@ -93,6 +95,35 @@ TEST(PaymentEngine, DegenerateLoansNeverDivideByZero) {
     EXPECT_EQ(noPayments.TotalInterest, 0.0);
 }
 
+// (1 + r)^n rounds to 1 for a rate below about 1e-16 a period, which gave no payment at all
+// (infinity) or one far too small; the payment tends to the even split as the rate goes to 0.
+TEST(PaymentEngine, TinyRatesPayTheEvenSplit) {
+    for (const double annualRate : {1e-12, 1e-20, 1e-300}) {
+        LoanRecord loan;
+        PreparePayment(loan, 100000.00, annualRate, 12, 360);
+        EXPECT_NEAR(loan.Payment, 277.78, 1e-9) << annualRate;
+    }
+    LoanRecord perDollar;
+    perDollar.Principal = 1.0;
+    perDollar.PaymentCount = 360;
+    // A comparison table's row near 0 % lands on such rates through its own arithmetic.
+    perDollar.PeriodicRate = 1e-19;
+    ComputePayment(perDollar);
+    EXPECT_DOUBLE_EQ(perDollar.Payment, 1.0 / 360);
+    // Against the same payment in extended precision. The textbook r / (1 - (1 + r)^-n) in
+    // double is off by 1e-10 at 1e-6 a period already; ordinary rates keep it (and every
+    // figure they always had), and lose no more than a few digits in the last places.
+    for (const double r : {-5e-5, 1e-15, 1e-9, 1e-6, 9.9e-5, 1e-4, 4.2e-4, 0.0085416666666666669,
+                           0.2}) {
+        perDollar.PeriodicRate = r;
+        ComputePayment(perDollar);
+        const long double x = r;
+        const long double exact = x / -std::expm1(-360 * std::log1p(x));
+        EXPECT_NEAR(perDollar.Payment / static_cast<double>(exact), 1.0, r < 1e-4 ? 1e-14 : 1e-11)
+            << r;
+    }
+}
+
 TEST(PaymentEngine, RefusesLoansOnlyAFileCanHold) {
     struct Case {
         const char* name;
@@ -117,10 +148,8 @@ TEST(PaymentEngine, RefusesLoansOnlyAFileCanHold) {
         loan.Intrate = c.rate;
         EXPECT_EQ(!CheckLoan(loan).empty(), c.refused) << c.name;
         ComputeLoanSchedule(loan);
+        // Computing a refused loan regardless never reaches past its schedule.
         EXPECT_EQ(loan.Schedule.size(), static_cast<std::size_t>(loan.PaymentCount) + 1) << c.name;
-        if (c.refused) {
-            EXPECT_EQ(loan.Payment, 0.0) << c.name;
-        }
     }
 }
 

@@ -85,56 +85,47 @@ TEST(PaymentTable, OddFirstPeriodCountsAsForTheLoan) {
 }
 
 TEST(PaymentTable, RatesAndAmountsBelowZeroLeaveTheirCellsEmpty) {
+    // The smallest rate and amount the loan check accepts, with the steps reaching below zero.
     LoanShape shape;
-    shape.Rate = 0.0;
+    shape.Rate = 1.0;
     shape.Amount = 2000.0;
     const LoanRecord loan = MakeLoan(shape);
     const PaymentTable table = ComputePaymentTable(loan);
     ASSERT_EQ(table.Loan.Problem, "");
     const PaymentTableTexts texts = PaymentTableTextsOf(table);
-    EXPECT_EQ(texts.RateHeads.front(), "-1.250%");
-    EXPECT_EQ(texts.RateHeads[OwnRateRow], "0.000%");
+    EXPECT_EQ(texts.RateHeads.front(), "-0.250%");
+    EXPECT_EQ(texts.RateHeads[1], "0.000%");
+    EXPECT_EQ(texts.RateHeads[OwnRateRow], "1.000%");
     EXPECT_EQ(texts.AmountHeads.front(), "-1000.00");
     EXPECT_EQ(texts.AmountHeads[1], "   0.00");
-    EXPECT_EQ(texts.Cells[OwnRateRow - 1][OwnAmountColumn], "");
+    for (const std::string& cell : texts.Cells.front()) {
+        EXPECT_EQ(cell, "");
+    }
     EXPECT_EQ(texts.Cells[OwnRateRow][0], "");
     EXPECT_EQ(texts.Cells[OwnRateRow][1], "   0.00");
+    EXPECT_EQ(texts.Cells[OwnRateRow][OwnAmountColumn], "   6.43");
     // At no interest the payment spreads the amount evenly.
-    EXPECT_EQ(table.Cells[OwnRateRow][OwnAmountColumn].Payment, 2000.0 / 360);
-    EXPECT_EQ(texts.Cells[OwnRateRow + 1][OwnAmountColumn], "   5.77");
+    EXPECT_EQ(table.Cells[1][OwnAmountColumn].Payment, 2000.0 / 360);
     EXPECT_EQ(texts.Note, "Amounts and rates below zero have no payment.");
-
-    // A row that lands on zero by the .125 steps is the zero rate, not a division by nothing.
-    LoanShape low;
-    low.Rate = 0.625;
-    LoanRecord lowLoan = MakeLoan(low);
-    lowLoan.RateIncrement = 0.125;
-    const PaymentTable lowTable = ComputePaymentTable(lowLoan);
-    EXPECT_EQ(lowTable.Rates[0], 0.0);
-    EXPECT_NEAR(lowTable.Cells[0][OwnAmountColumn].Payment, 100000.0 / 360, 1e-9);
 }
 
-TEST(PaymentTable, LoansItCannotShowGiveAMessage) {
+TEST(PaymentTable, LoansTheLoanCheckRefusesGiveItsMessage) {
     struct Case {
         const char* name;
         void (*change)(LoanRecord&);
-        const char* problem;
     };
     const Case cases[] = {
-        {"no payments", [](LoanRecord& l) { l.Years = 0; }, "The term must have at least one payment !"},
-        {"unknown payments a year", [](LoanRecord& l) { l.NumPay = 7; },
-         "Payments per year must be 1, 4, 12 or 24 !"},
-        {"amount too large", [](LoanRecord& l) { l.Amount = 2e10; }, FiguresTooLarge},
-        {"column too large", [](LoanRecord& l) { l.Amount = 1e10 - 1000; }, FiguresTooLarge},
-        {"payment too large", [](LoanRecord& l) { l.Intrate = 1e12; }, FiguresTooLarge},
-        {"amount not a number", [](LoanRecord& l) { l.Amount = NAN; },
-         "The loan amount or interest rate is not a usable number !"},
+        {"no payments", [](LoanRecord& l) { l.Years = 0; }},
+        {"unknown payments a year", [](LoanRecord& l) { l.NumPay = 7; }},
+        {"amount too large", [](LoanRecord& l) { l.Amount = 2e10; }},
+        {"amount not a number", [](LoanRecord& l) { l.Amount = NAN; }},
     };
     for (const Case& c : cases) {
         LoanRecord loan = MakeLoan({});
         c.change(loan);
+        ASSERT_NE(CheckLoan(loan), "") << c.name;
         const PaymentTableTexts texts = PaymentTableTextsOf(ComputePaymentTable(loan));
-        EXPECT_EQ(texts.Problem, c.problem) << c.name;
+        EXPECT_EQ(texts.Problem, CheckLoan(loan)) << c.name;
         EXPECT_EQ(texts.Cells[0][0], "") << c.name;
         EXPECT_EQ(texts.Amount, "") << c.name;
     }

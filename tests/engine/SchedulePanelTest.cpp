@@ -1,5 +1,10 @@
 #include "engine/SchedulePanel.h"
 
+#include "engine/PaymentEngine.h"
+#include "engine/ScheduleLayout.h"
+
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace quorvane {
@@ -42,14 +47,17 @@ TEST(SchedulePanel, LoansThatCannotBeScheduledGetAMessage) {
          "The first payment month must be a month from January to December !"},
         {[](LoanRecord& l) { l.Enmnth = -1; },
          "The year end must be a month from January to December !"},
-        {[](LoanRecord& l) { l.Years = 0; }, "The term must have at least one payment !"},
+        {[](LoanRecord& l) { l.Years = 0; },
+         "The term must have at least one payment: Years and Months cannot both be 0 !"},
         {[](LoanRecord& l) {
              l.Years = 36;
              l.NumPay = 24;
          },
-         "The term is longer than the schedule can hold (851 payments) !"},
+         "Years must be between 0 and 35 !"},
+        {[](LoanRecord& l) { l.Pday = 300; },
+         "Days until first payment must be between 1 and 59 !"},
         {[](LoanRecord& l) { l.Amount = 1e308; },
-         "The loan amount or interest rate is too large to compute !"},
+         "Amount must be between $1,000.00 and $99,999,999.99 !"},
     };
     for (const Case& c : cases) {
         LoanRecord loan;
@@ -59,6 +67,17 @@ TEST(SchedulePanel, LoansThatCannotBeScheduledGetAMessage) {
         EXPECT_TRUE(panel.Fields.empty());
         EXPECT_TRUE(panel.Schedule.Text.empty());
     }
+}
+
+// The loan check keeps every figure finite; a schedule computed from figures set by hand is
+// still never shown with infinities.
+TEST(SchedulePanel, FiguresThatOverflowAreToldNotShown) {
+    LoanRecord computed;
+    ComputeLoanSchedule(computed);
+    EXPECT_EQ(CheckScheduleFigures(computed), "");
+    computed.Payment = HUGE_VAL;
+    EXPECT_EQ(CheckScheduleFigures(computed),
+              "The loan amount or interest rate is too large to compute !");
 }
 
 } // namespace

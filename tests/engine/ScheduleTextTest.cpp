@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ScheduleTextLayout,
     testing::Values(
         LayoutCase{"YearEndJanuaryEndingInJanuary",
-                   {.Years = 0, .Months = 13, .Enmnth = 0},
+                   {.Years = 1, .Months = 1, .Enmnth = 0},
                    "Jan |1992 Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec Jan |1993 T"},
         LayoutCase{"OctoberToMarchUsesTheCalendarYearOfTheRow",
                    {.Years = 1, .Stmnth = 9, .Enmnth = 2},

@@ -21,7 +21,7 @@ from urllib.parse import urlsplit
 # menu bar), every menu command by its own number, the first entry of the window list, and the
 # windows and dialogs (10000 to 22000; 22000 is the calculator's).
 MENU_TOPICS = [1000, 2000, 3000, 4000, 5000, 6000]
-COMMAND_TOPICS = [1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400,
+COMMAND_TOPICS = [1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450,
                   2050, 2100,
                   3050, 3100, 3150, 3200, 3250, 3300,
                   4050, 4100,

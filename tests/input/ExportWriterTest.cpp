@@ -143,15 +143,19 @@ TEST_F(ExportFile, ReplacesAnOldFileWithTheExport) {
 TEST_F(ExportFile, FailuresAreReportedAndWriteNothing) {
     LoanRecord loan;
     const std::string nowhere = (m_folder / "missing" / "loan.wkt").string();
-    EXPECT_EQ(ExportSchedule(loan, nowhere), "Unable to Write\n " + nowhere);
-    EXPECT_EQ(ExportSchedule(loan, m_folder.string()), "Unable to Write\n " + m_folder.string());
+    EXPECT_EQ(ExportSchedule(loan, nowhere), "Unable to Write\n " + nowhere + "\n\nThe folder " +
+                                                 (m_folder / "missing").string() +
+                                                 " does not exist");
+    EXPECT_EQ(ExportSchedule(loan, m_folder.string()),
+              "Unable to Write\n " + m_folder.string() + "\n\nIs a directory");
 
     const auto path = m_folder / "refused.wkt";
     loan.NumPay = 7;
     EXPECT_EQ(ExportSchedule(loan, path.string()), "Payments per year must be 1, 4, 12 or 24 !");
     loan.NumPay = 12;
     loan.Years = 0;
-    EXPECT_EQ(ExportSchedule(loan, path.string()), "The term must have at least one payment !");
+    EXPECT_EQ(ExportSchedule(loan, path.string()),
+              "The term must have at least one payment: Years and Months cannot both be 0 !");
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder),
                             std::filesystem::directory_iterator()),

@@ -12,20 +12,20 @@ TEST(ApplyEditVariables, KeepsWhatTheLoanHoldsAndDerivesItsFigures) {
     // A Pday set without its factor: whatever writes the loan brings every derived field in step.
     loan.Pday = 45;
     EditVariablesEntry entry;
-    entry.Amount = "1234567890123"; // longer than the 11 characters the loan keeps
+    entry.Amount = "99999999.999"; // longer than the 11 characters the loan keeps
     entry.Rate = "20.009";
     entry.Years = " 7";
-    entry.Months = "abc";
+    entry.Months = "0 ";
     entry.Simple = false;
     entry.Description = "A description longer than thirty characters";
     entry.PrintDescription = false;
     entry.By = {"Bank", "Main Street 1", "A city name of 28 characters"};
     entry.For = {"Fran\xC3\xA7ois", "", " "};
     entry.PrintByFor = true;
-    ApplyEditVariables(entry, loan);
+    EXPECT_FALSE(ApplyEditVariables(entry, loan));
 
-    EXPECT_EQ(loan.AmountText, "12345678901");
-    EXPECT_EQ(loan.Amount, 12345678901.0);
+    EXPECT_EQ(loan.AmountText, "99999999.99");
+    EXPECT_EQ(loan.Amount, 99999999.99);
     EXPECT_EQ(loan.IntrateText, "20.00");
     EXPECT_EQ(loan.Intrate, 20.0);
     EXPECT_EQ(loan.OddDaysFactor, 0.5);
@@ -44,15 +44,39 @@ TEST(ApplyEditVariables, KeepsWhatTheLoanHoldsAndDerivesItsFigures) {
     EXPECT_TRUE(loan.Modified);
 }
 
-TEST(ApplyEditVariables, TextWithoutANumberGivesZero) {
-    LoanRecord loan;
-    EditVariablesEntry entry;
-    entry.Amount = "abc";
-    entry.Rate = "";
-    ApplyEditVariables(entry, loan);
-    EXPECT_EQ(loan.AmountText, "abc");
-    EXPECT_EQ(loan.Amount, 0.0);
-    EXPECT_EQ(loan.Intrate, 0.0);
+// The first field its rule refuses is named, in the dialog's order, and nothing is written.
+TEST(ApplyEditVariables, RefusesTheFirstBadFieldAndWritesNothing) {
+    struct Row {
+        const char* Amount;
+        const char* Rate;
+        const char* Years;
+        const char* Months;
+        LoanField Field;
+        int Message;
+    };
+    const Row rows[] = {
+        {"abc", "", "abc", "12", LoanField::Amount, 806},
+        {"5000", "", "30", "0", LoanField::Rate, 807},
+        {"5000", "12", "abc", "0", LoanField::Years, 804},
+        {"5000", "12", "", "0", LoanField::Years, 804},
+        {"5000", "12", "3", "x", LoanField::Months, 805},
+        {"5000", "12", "0", "0", LoanField::Term, 834},
+    };
+    for (const Row& row : rows) {
+        LoanRecord loan;
+        EditVariablesEntry entry;
+        entry.Amount = row.Amount;
+        entry.Rate = row.Rate;
+        entry.Years = row.Years;
+        entry.Months = row.Months;
+        entry.Description = "changed";
+        const LoanProblem problem = ApplyEditVariables(entry, loan);
+        EXPECT_EQ(problem.Field, row.Field) << row.Amount << " " << row.Years;
+        EXPECT_EQ(problem.Message, row.Message) << row.Amount << " " << row.Years;
+        EXPECT_EQ(loan.AmountText, "100000.00");
+        EXPECT_EQ(loan.Description, " ");
+        EXPECT_FALSE(loan.Modified);
+    }
 }
 
 // What the loan holds afterwards.
@@ -66,18 +90,28 @@ struct ParametersCase {
     const char* Name;
     ParametersEntry Entry;
     StoredParameters Stored;
+    LoanField Field = LoanField::Amount; // the field refused, when Message is set
+    int Message = 0;
 };
 
 class ApplyParametersTest : public testing::TestWithParam<ParametersCase> {};
 
-TEST_P(ApplyParametersTest, StoresTheEntryAndTheOddDaysFactor) {
-    const StoredParameters& expected = GetParam().Stored;
+TEST_P(ApplyParametersTest, StoresTheEntryOrRefusesItsFirstBadField) {
+    const ParametersCase& row = GetParam();
+    const StoredParameters& expected = row.Stored;
     // A loan as a hand-edited file may leave it, with values no list can show.
     LoanRecord loan;
     loan.NumPay = 6;
     loan.Stmnth = 14;
     loan.Enmnth = -1;
-    ApplyParameters(GetParam().Entry, loan);
+    const LoanProblem problem = ApplyParameters(row.Entry, loan);
+    EXPECT_EQ(problem.Message, row.Message);
+    if (problem) {
+        EXPECT_EQ(problem.Field, row.Field);
+        EXPECT_FALSE(loan.Modified);
+        EXPECT_EQ(loan.Year, 1992);
+        return;
+    }
     EXPECT_EQ(loan.Year, expected.Year);
     EXPECT_EQ(loan.Balloon, expected.Balloon);
     EXPECT_EQ(loan.Pday, expected.Pday);
@@ -91,19 +125,36 @@ TEST_P(ApplyParametersTest, StoresTheEntryAndTheOddDaysFactor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ApplyParametersTest,
-    testing::Values(ParametersCase{"Chosen",
-                                   {"1993", "60", "45", 2, 2, 1, true},
-                                   {1993, 60, 45, 0.5, 12, 2, 1, 1}},
-                    ParametersCase{"NothingChosenKeepsTheLoansValues",
-                                   {"2000", "0", "30", -1, -1, -1, false},
-                                   {2000, 0, 30, 0.0, 6, 14, -1, 0}},
-                    // Stored as typed, outside the spins' ranges too; held at the 16-bit top.
-                    ParametersCase{"OutsideTheSpinsRanges",
-                                   {"1850", "99999", "59", 0, 0, 11, false},
-                                   {1850, 32767, 59, 29.0 / 30, 1, 0, 11, 0}},
-                    ParametersCase{"LettersReadZero",
-                                   {"abc", "", "x", 3, 11, 0, true},
-                                   {0, 0, 0, -1.0, 24, 11, 0, 1}}),
+    testing::Values(
+        ParametersCase{"Chosen", {"1993", "60", "45", 2, 2, 1, true}, {1993, 60, 45, 0.5, 12, 2, 1, 1}},
+        ParametersCase{"RangeEnds",
+                       {" 2100", "851", "1", 0, 0, 11, false},
+                       {2100, 851, 1, -29.0 / 30, 1, 0, 11, 0}},
+        // The file's values no list shows are kept while nothing is chosen, and refused.
+        ParametersCase{"NothingChosenKeepsABadNumPay",
+                       {"2000", "0", "30", -1, 3, 4, false},
+                       {},
+                       LoanField::NumPay,
+                       835},
+        ParametersCase{"NothingChosenKeepsABadStartMonth",
+                       {"2000", "0", "30", 3, -1, 4, false},
+                       {},
+                       LoanField::StartMonth,
+                       836},
+        ParametersCase{"NothingChosenKeepsABadYearEnd",
+                       {"2000", "0", "30", 3, 3, -1, false},
+                       {},
+                       LoanField::YearEnd,
+                       837},
+        ParametersCase{"YearBeforeTheSpin", {"1850", "0", "30", 0, 0, 11, false}, {}, LoanField::Year, 831},
+        ParametersCase{"YearLetters", {"abc", "", "x", 3, 11, 0, true}, {}, LoanField::Year, 831},
+        ParametersCase{"BalloonPastTheLongestTerm",
+                       {"1993", "99999", "30", 0, 0, 11, false},
+                       {},
+                       LoanField::Balloon,
+                       832},
+        ParametersCase{"DaysPastTheSpin", {"1993", "0", "300", 0, 0, 11, false}, {}, LoanField::Days, 833},
+        ParametersCase{"DaysZero", {"1993", "0", "0", 0, 0, 11, false}, {}, LoanField::Days, 833}),
     [](const testing::TestParamInfo<ParametersCase>& info) {
         return std::string(info.param.Name);
     });

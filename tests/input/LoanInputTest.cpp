@@ -7,49 +7,6 @@
 namespace quorvane {
 namespace {
 
-struct FieldCase {
-    const char* Name;
-    CheckedField Field;
-    const char* Text;
-    double Value;
-    int Message;
-};
-
-class CheckedFieldTest : public testing::TestWithParam<FieldCase> {};
-
-TEST_P(CheckedFieldTest, ReadsAndTestsTheRange) {
-    const FieldCase& row = GetParam();
-    const FieldReading reading = ReadCheckedField(row.Field, row.Text);
-    EXPECT_DOUBLE_EQ(reading.Value, row.Value);
-    EXPECT_EQ(reading.Message, row.Message);
-    EXPECT_EQ(reading.accepted(), row.Message == 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    RangeEdges, CheckedFieldTest,
-    testing::Values(
-        FieldCase{"AmountLowestAccepted", CheckedField::Amount, "1000", 1000.0, 0},
-        FieldCase{"AmountJustBelow", CheckedField::Amount, "999.99", 999.99, 806},
-        FieldCase{"AmountHighestKeptWhole", CheckedField::Amount, "99999999.99", 99999999.99, 0},
-        FieldCase{"AmountAboveByACent", CheckedField::Amount, "100000000.0", 100000000.0, 806},
-        FieldCase{"AmountLettersReadAsZero", CheckedField::Amount, "abc", 0.0, 806},
-        FieldCase{"AmountLeadingNumberOnly", CheckedField::Amount, " 2500x", 2500.0, 0},
-        FieldCase{"AmountNegative", CheckedField::Amount, "-5000", -5000.0, 806},
-        FieldCase{"RateLowestAccepted", CheckedField::Rate, "1", 1.0, 0},
-        FieldCase{"RateHighestAccepted", CheckedField::Rate, "20", 20.0, 0},
-        FieldCase{"RateJustBelow", CheckedField::Rate, "0.99", 0.99, 807},
-        FieldCase{"RateJustAbove", CheckedField::Rate, "20.01", 20.01, 807},
-        FieldCase{"RateReadsFiveCharacters", CheckedField::Rate, "20.009", 20.0, 0},
-        FieldCase{"YearsZeroAccepted", CheckedField::Years, "0", 0, 0},
-        FieldCase{"YearsHighestAccepted", CheckedField::Years, "35", 35, 0},
-        FieldCase{"YearsAbove", CheckedField::Years, "36", 36, 804},
-        FieldCase{"YearsLettersReadAsZero", CheckedField::Years, "ab", 0, 0},
-        FieldCase{"YearsNegativeRejected", CheckedField::Years, "-1", -1, 804},
-        FieldCase{"YearsHugeRejected", CheckedField::Years, "70000", 32767, 804},
-        FieldCase{"MonthsHighestAccepted", CheckedField::Months, "11", 11, 0},
-        FieldCase{"MonthsAbove", CheckedField::Months, "12", 12, 805}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.Name); });
-
 TEST(InterestTypeConflict, FollowsTheTermAndType) {
     struct Row {
         int Intsw;

@@ -2,6 +2,7 @@
 // what their controls change, what a screen reader reads of them, and the loans they cannot
 // show.
 #include "engine/LoanRecord.h"
+#include "engine/PaymentEngine.h"
 #include "shell/gui/MortgageTableWindow.h"
 #include "shell/gui/PaymentTableWindow.h"
 #include "shell/platform/PictureButton.h"
@@ -378,39 +379,41 @@ void ComparisonWindowsTest::loansTheTablesCannotShow() {
     struct Case {
         const char* name;
         void (*change)(LoanRecord&);
-        const char* message; // nullptr: figures with empty cells and a note
     };
+    // Refused by the loan check (only a hand-edited file gets them past the dialogs), or, the
+    // last, accepted with rows and columns below zero.
     const Case cases[] = {
-        {"no payments", [](LoanRecord& l) { l.Years = 0; },
-         "The term must have at least one payment !"},
-        {"zero rate", [](LoanRecord& l) { l.Intrate = 0; }, nullptr},
-        {"huge amount", [](LoanRecord& l) { l.Amount = 1e300; },
-         "The figures of this table are too large to show !"},
-        {"amount not a number", [](LoanRecord& l) { l.Amount = NAN; },
-         "The loan amount or interest rate is not a usable number !"},
-        {"payments a year", [](LoanRecord& l) { l.NumPay = 5; },
-         "Payments per year must be 1, 4, 12 or 24 !"},
+        {"no payments", [](LoanRecord& l) { l.Years = 0; }},
+        {"huge amount", [](LoanRecord& l) { l.Amount = 1e300; }},
+        {"amount not a number", [](LoanRecord& l) { l.Amount = NAN; }},
+        {"payments a year", [](LoanRecord& l) { l.NumPay = 5; }},
+        {"below zero", [](LoanRecord& l) {
+             l.Intrate = 1.0;
+             l.IntrateText = "1";
+             l.Amount = 2000.0;
+             l.AmountText = "2000";
+         }},
     };
     for (const Case& c : cases) {
         Fixture f;
         c.change(f.loan);
+        const QString problem = QString::fromStdString(CheckLoan(f.loan));
         for (ComparisonWindow* window : {static_cast<ComparisonWindow*>(f.payments()),
                                          static_cast<ComparisonWindow*>(f.mortgages())}) {
-            const bool isPayments = qobject_cast<PaymentTableWindow*>(window) != nullptr;
             window->grab();
             for (const SheetText& text : window->sheet()) {
                 QVERIFY2(!text.Text.contains("inf") && !text.Text.contains("nan"), c.name);
                 QVERIFY2(window->rect().contains(window->textRect(text)), c.name);
             }
-            // The mortgage table's terms do not depend on the loan's own.
-            if (c.message && (isPayments || std::string(c.name) != "no payments")) {
+            if (!problem.isEmpty()) {
                 QCOMPARE(window->sheet().size(), 1);
-                QCOMPARE(window->sheet().front().Text, QString(c.message));
+                QCOMPARE(window->sheet().front().Text, problem);
                 QVERIFY(!ChildWithRole(QAccessible::queryAccessibleInterface(window),
                                        QAccessible::Table));
-                QVERIFY(StaticTexts(window).contains(c.message));
-            } else if (isPayments && !c.message) {
+                QVERIFY(StaticTexts(window).contains(problem));
+            } else if (qobject_cast<PaymentTableWindow*>(window)) {
                 QCOMPARE(window->textAt(1, 4)->Text, QString());
+                QCOMPARE(window->textAt(1, 0)->Text, QString("-0.250%"));
                 QVERIFY(Find(window, "Amounts and rates below zero have no payment."));
             }
         }

@@ -85,6 +85,7 @@ class FrameWindowTest final : public QObject {
     void closingAsksAboutChanges();
     void openAsksAboutChangesFirst();
     void endOfSessionAsksOnce();
+    void anAnsweredSessionDoesNotCoverLaterEdits();
     void shortcutsRunTheMenuCommands();
     void recentFilesEndTheFileMenu();
 };
@@ -93,8 +94,8 @@ void FrameWindowTest::menuHasTheTableShape() {
     Fixture f;
     const QStringList titles = {"&File", "&Edit", "&View", "&Accessories", "&Window", "&Help"};
     const QList<QStringList> items = {
-        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Set&up...", "", "&Export...",
-         "", "E&xit"},
+        {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Pre&view...",
+         "Print Set&up...", "", "&Export...", "", "E&xit"},
         {"&Variables...", "&Parameters..."},
         {"Payment &Table", "&Mortgage Table", "&Schedule", "&PC Status...", "", "Tool &Bar",
          "Status Ba&r"},
@@ -132,7 +133,7 @@ void FrameWindowTest::menuHasTheTableShape() {
 
 void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
     Fixture f;
-    for (int number : {1200, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
+    for (int number : {1200, 1450, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }
@@ -633,6 +634,27 @@ void FrameWindowTest::endOfSessionAsksOnce() {
     }
 }
 
+// The session manager asked, the user answered, and the logout did not happen (another program
+// stopped it, or it was only a save request): the answer must not cover later edits.
+void FrameWindowTest::anAnsweredSessionDoesNotCoverLaterEdits() {
+    for (const bool changedBefore : {true, false}) {
+        Fixture f;
+        f.loan.Modified = changedBefore;
+        {
+            BoxAnswerer no({QMessageBox::No});
+            QVERIFY(f.frame->queryEndSession());
+            QCOMPARE(no.Texts.size(), changedBefore ? 1 : 0);
+        }
+        f.loan.Years = 20;
+        f.loan.Modified = true;
+        BoxAnswerer cancel({QMessageBox::Cancel});
+        QVERIFY(!f.frame->close());
+        QCOMPARE(cancel.Texts.size(), 1);
+        QVERIFY(f.frame->isVisible());
+        f.loan.Modified = false;
+    }
+}
+
 void FrameWindowTest::shortcutsRunTheMenuCommands() {
     Fixture f;
     const QList<QPair<int, QString>> keys = {{1050, "Ctrl+O"},       {1100, "Ctrl+S"},
@@ -687,6 +709,7 @@ void FrameWindowTest::recentFilesEndTheFileMenu() {
         QFile file(f.config.path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Quorvane]\r\nYears=5\r\n");
+        file.close(); // written out before it is opened
         paths << file.fileName();
         f.chooser->Answers << file.fileName();
         f.frame->runCommand(1050);
@@ -701,10 +724,14 @@ void FrameWindowTest::recentFilesEndTheFileMenu() {
     };
     file->popup({0, 0});
     QVERIFY(QTest::qWaitForWindowExposed(file));
-    QCOMPARE(texts().mid(8), (QStringList{"", "&1 " + QString(paths[2]).replace("&", "&&"),
-                                          "&2 " + paths[1], "&3 " + paths[0], "", "E&xit"}));
+    // The list follows Export and its separator.
+    const int afterExport =
+        static_cast<int>(file->actions().indexOf(f.frame->commandAction(1300))) + 1;
+    QCOMPARE(texts().mid(afterExport),
+             (QStringList{"", "&1 " + QString(paths[2]).replace("&", "&&"), "&2 " + paths[1],
+                          "&3 " + paths[0], "", "E&xit"}));
     // Each entry explains itself in the status line and on the list's help page.
-    QAction* second = file->actions()[10];
+    QAction* second = file->actions()[afterExport + 2];
     second->hover();
     QCOMPARE(f.frame->statusLine()->text(), QString("Open a Recently Used Parameter File"));
     file->setActiveAction(second);
@@ -714,19 +741,19 @@ void FrameWindowTest::recentFilesEndTheFileMenu() {
 
     // Choosing an entry opens it; one whose file has gone leaves the list with a message.
     file->popup({0, 0});
-    file->actions()[10]->trigger();
+    file->actions()[afterExport + 2]->trigger();
     QCOMPARE(f.loan.CurrentFileName, paths[1].toStdString());
     QVERIFY(QFile::remove(paths[0]));
     file->popup({0, 0});
     {
         BoxAnswerer boxes({QMessageBox::Ok});
-        file->actions()[11]->trigger();
+        file->actions()[afterExport + 3]->trigger();
         QCOMPARE(boxes.Texts.size(), 1);
         QVERIFY(boxes.Texts[0].startsWith("Unable to Read\n " + paths[0]));
     }
     file->hide();
     file->popup({0, 0});
-    QCOMPARE(texts().mid(8),
+    QCOMPARE(texts().mid(afterExport),
              (QStringList{"", "&1 " + paths[1], "&2 " + QString(paths[2]).replace("&", "&&"), "",
                           "E&xit"}));
     file->hide();

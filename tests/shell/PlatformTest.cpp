@@ -1,6 +1,7 @@
 // The stand-ins of shell/platform: the companion link from both ends, the calculator search,
 // the help window, message box answers, the spin button and the checks on leaving a field.
 #include "shell/platform/CompanionLink.h"
+#include "shell/platform/FocusFrameStyle.h"
 #include "shell/platform/FocusLossChecks.h"
 #include "shell/platform/HelpViewer.h"
 #include "shell/platform/MessageBox.h"
@@ -10,7 +11,11 @@
 #include "tests/shell/TestSupport.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -19,6 +24,14 @@
 #include <QTest>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace quorvane;
 using namespace quorvane::test;
@@ -61,6 +74,45 @@ class RunningCompanion {
     bool m_listening = false;
 };
 
+// A peer at `path` that accepts one connection and answers a byte at a time, one every
+// `gapMs`, never ending the line: a calculator that hangs half-way, or a stranger stalling.
+class TricklingPeer {
+  public:
+    TricklingPeer(const QString& path, int gapMs) {
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        ::unlink(name.constData());
+        m_ready = ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  ::listen(m_listener, 1) == 0;
+        m_thread = std::thread([this, gapMs] {
+            const int peer = ::accept(m_listener, nullptr, nullptr);
+            for (int waited = 0; !m_stop && peer >= 0; waited += 10) {
+                if (waited % gapMs == 0) {
+                    ::send(peer, "o", 1, MSG_NOSIGNAL);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            ::close(peer);
+        });
+    }
+    ~TricklingPeer() {
+        m_stop = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    bool ready() const { return m_ready; }
+
+  private:
+    int m_listener = -1;
+    bool m_ready = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class PlatformTest final : public QObject {
@@ -68,13 +120,19 @@ class PlatformTest final : public QObject {
   private slots:
     void companionLinkBringsTheRunningOneForward();
     void companionLinkTakesOverAStaleName();
-    void companionLinkIgnoresStrangers();
+    void companionLinkDropsWhatIsNotAWholeRequest_data();
+    void companionLinkDropsWhatIsNotAWholeRequest();
+    void companionSocketIsInAFolderOnlyTheUserEnters();
+    void companionLinkTalksOnlyToTheSameUser();
+    void companionLinkGivesUpOnATricklingPeer();
     void calculatorSearchFollowsPreferenceAndSkipsRelativeFolders();
     void companionIsStartedOnlyFromBesideTheProgram();
     void helpViewerShowsPagesOrSaysTheyAreMissing();
     void messageBoxReturnsTheButtonPressed_data();
     void messageBoxReturnsTheButtonPressed();
     void spinButtonStaysInRangeAndSignalsUserSteps();
+    void pairedSpinIsWorkedFromItsField();
+    void focusedDefaultButtonLooksFocused();
     void pictureButtonsActUnlessTheyAreOnlyPictures();
     void fieldIsCheckedWhenLeftForAnotherControl_data();
     void fieldIsCheckedWhenLeftForAnotherControl();
@@ -109,17 +167,91 @@ void PlatformTest::companionLinkTakesOverAStaleName() {
     QVERIFY(CompanionLink(name).bringForward());
 }
 
-void PlatformTest::companionLinkIgnoresStrangers() {
+// Another request, half a request left hanging, or a line longer than any request: the
+// connection is closed without an answer.
+void PlatformTest::companionLinkDropsWhatIsNotAWholeRequest_data() {
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("stranger") << QByteArray("delete everything\n");
+    QTest::newRow("half a request") << QByteArray("forw");
+    QTest::newRow("endless line") << QByteArray(100, 'f');
+}
+
+void PlatformTest::companionLinkDropsWhatIsNotAWholeRequest() {
+    QFETCH(QByteArray, sent);
     const QString name = UniqueName("stranger");
     RunningCompanion running(name);
     QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
     QLocalSocket socket;
     socket.connectToServer(name);
     QVERIFY(socket.waitForConnected(1000));
-    socket.write("delete everything\n");
+    socket.write(sent);
     QVERIFY(socket.waitForBytesWritten(1000));
-    QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
     QCOMPARE(asked.size(), 0);
+}
+
+void PlatformTest::companionSocketIsInAFolderOnlyTheUserEnters() {
+    QTemporaryDir runtime; // made with mode 0700, as $XDG_RUNTIME_DIR is
+    QTemporaryDir temp;
+    const uid_t me = ::getuid();
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me), runtime.path());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QCOMPARE(CompanionLink::DefaultPath(), runtime.filePath("quorvane-quorvling"));
+
+    // Without a runtime folder fit for it: a folder of our own in the temporary folder.
+    const QString own = temp.filePath(QStringLiteral("quorvane-%1").arg(me));
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me), own);
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), own);
+    QCOMPARE(QFileInfo(own).permissions() & 0x0777, QFile::Permissions(0x0700));
+    // Opened to others by mistake: closed again.
+    QVERIFY(QFile::setPermissions(own, QFile::Permissions(0x7777)));
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), own);
+    QCOMPARE(QFileInfo(own).permissions() & 0x0777, QFile::Permissions(0x0700));
+    // Someone else's folder under that name, or a link planted there, is never used.
+    QCOMPARE(CompanionLink::PrivateFolder(runtime.path(), temp.path(), me + 1), QString());
+    QVERIFY(QDir(own).removeRecursively());
+    QVERIFY(QFile::link(runtime.path(), own));
+    QCOMPARE(CompanionLink::PrivateFolder({}, temp.path(), me), QString());
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+void PlatformTest::companionLinkTalksOnlyToTheSameUser() {
+    const QString name = UniqueName("peer");
+    RunningCompanion running(name);
+    QVERIFY(running.listening());
+    QSignalSpy asked(running.link(), &CompanionLink::bringForwardRequested);
+    // A client that expects another user behind the socket asks it nothing.
+    CompanionLink wary(name);
+    wary.setPeerUser(::getuid() + 1);
+    QVERIFY(!wary.bringForward());
+    // A server that expects another user at the other end answers nothing.
+    const auto expect = [&](uid_t uid) {
+        QMetaObject::invokeMethod(
+            running.link(), [&] { running.link()->setPeerUser(uid); },
+            Qt::BlockingQueuedConnection);
+    };
+    expect(::getuid() + 1);
+    QVERIFY(!CompanionLink(name).bringForward());
+    QTest::qWait(100);
+    QCOMPARE(asked.size(), 0);
+    expect(::getuid());
+    QVERIFY(CompanionLink(name).bringForward());
+    QTRY_COMPARE(asked.size(), 1);
+}
+
+void PlatformTest::companionLinkGivesUpOnATricklingPeer() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("link");
+    TricklingPeer peer(path, 600);
+    QVERIFY(peer.ready());
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!CompanionLink(path).bringForward());
+    // The exchange is capped at half a second; the bound here leaves room for a busy machine.
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void PlatformTest::calculatorSearchFollowsPreferenceAndSkipsRelativeFolders() {
@@ -241,6 +373,55 @@ void PlatformTest::spinButtonStaysInRangeAndSignalsUserSteps() {
     QCOMPARE(changed[0][0].toInt(), 9);
     QTest::keyClick(&spin, Qt::Key_Up);
     QCOMPARE(spin.position(), 10);
+}
+
+void PlatformTest::pairedSpinIsWorkedFromItsField() {
+    QWidget window;
+    auto* field = new QLineEdit("5", &window);
+    auto* spin = new SpinButton(&window);
+    auto* next = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    for (QWidget* control :
+         {static_cast<QWidget*>(field), static_cast<QWidget*>(spin), static_cast<QWidget*>(next)}) {
+        layout->addWidget(control);
+    }
+    spin->setRange(0, 9);
+    spin->pairWith(*field);
+    QObject::connect(spin, &SpinButton::positionChanged, field,
+                     [field](int position) { field->setText(QString::number(position)); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(field->text(), QString("6"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(field->text(), QString("4"));
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+}
+
+// A default button wears the focus colour whether it has the focus or not; the programs' style
+// adds a frame to the one that has it.
+void PlatformTest::focusedDefaultButtonLooksFocused() {
+    FocusFrameStyle style;
+    QWidget window;
+    auto* ok = new QPushButton("OK", &window);
+    auto* other = new QPushButton("Cancel", &window);
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(ok);
+    layout->addWidget(other);
+    ok->setDefault(true);
+    ok->setStyle(&style);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const QImage unfocused = ok->grab().toImage();
+    QTest::keyClick(other, Qt::Key_Backtab);
+    QTRY_VERIFY(ok->hasFocus());
+    QVERIFY(ok->grab().toImage() != unfocused);
+    ok->setStyle(nullptr);
 }
 
 void PlatformTest::pictureButtonsActUnlessTheyAreOnlyPictures() {

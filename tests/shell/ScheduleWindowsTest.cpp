@@ -9,9 +9,11 @@
 #include "shell/platform/HelpViewer.h"
 #include "tests/shell/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -58,6 +60,8 @@ class ScheduleWindowsTest final : public QObject {
     void numberingAcrossOpenAndClosedWindows();
     void statusTextsAndHelp();
     void loanThatCannotBeScheduledOpensNothing();
+    void tileFitsThreeWindowsIntoTheVisibleArea();
+    void ctrlF6MovesOnAndCtrlF4Closes();
 };
 
 void ScheduleWindowsTest::numberingAcrossOpenAndClosedWindows() {
@@ -134,13 +138,66 @@ void ScheduleWindowsTest::statusTextsAndHelp() {
 void ScheduleWindowsTest::loanThatCannotBeScheduledOpensNothing() {
     Fixture f;
     f.loan.NumPay = 7; // only a hand-edited file holds this
-    BoxAnswerer answerer({QMessageBox::Ok});
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
     QVERIFY(!f.open());
     QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
     QVERIFY(f.titles().isEmpty());
     f.loan.NumPay = 12;
+    f.loan.Pday = 300; // what the Parameters dialog refuses names its field here too
+    QVERIFY(!f.open());
+    QCOMPARE(answerer.Texts.last(), QString("Days until first payment must be between 1 and 59 !"));
+    f.loan.Pday = 30;
     QVERIFY(f.open());
     QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+// Window > Tile puts every window, its title bar and close button inside the area the user
+// sees, with no scroll bar: the frame at three quarters of a small screen.
+void ScheduleWindowsTest::tileFitsThreeWindowsIntoTheVisibleArea() {
+    Fixture f;
+    f.frame->resize(768, 576);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.open());
+    }
+    QVERIFY(f.frame->runCommand(6050));
+    QMdiArea* area = f.frame->mdiArea();
+    QTest::qWait(50);
+    const QRect visible = area->viewport()->rect();
+    for (QMdiSubWindow* child : f.frame->children().windows()) {
+        QVERIFY2(visible.contains(child->geometry()),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                                .arg(child->windowTitle())
+                                .arg(child->x())
+                                .arg(child->y())
+                                .arg(child->width())
+                                .arg(child->height())
+                                .arg(visible.width())
+                                .arg(visible.height())));
+    }
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+}
+
+// The keys of a multiple-document frame, beside Qt's Ctrl+Tab; with several children open,
+// where each child's own Close item would make the closing keys ambiguous.
+void ScheduleWindowsTest::ctrlF6MovesOnAndCtrlF4Closes() {
+    Fixture f;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(f.open());
+    }
+    QMdiArea* area = f.frame->mdiArea();
+    QCOMPARE(area->activeSubWindow()->windowTitle(), QString("Schedule(3)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    QTRY_COMPARE(area->activeSubWindow()->windowTitle(), QString("Schedule(1)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ControlModifier);
+    QTRY_COMPARE(area->activeSubWindow()->windowTitle(), QString("Schedule(2)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(area->activeSubWindow()->windowTitle(), QString("Schedule(1)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+    QTRY_COMPARE(f.titles(), (QStringList{"Schedule(2)", "Schedule(3)"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    QTRY_COMPARE(f.titles().size(), 1);
 }
 
 QTEST_MAIN(ScheduleWindowsTest)

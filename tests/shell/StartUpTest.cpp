@@ -127,7 +127,9 @@ void StartUpTest::fileArgumentOpensThatLoan() {
 }
 
 void StartUpTest::fileArgumentThatCannotBeReadKeepsTheSettingsLoan() {
-    for (const char* name : {"missing.AMT", "a-folder.AMT"}) {
+    const QList<QPair<const char*, const char*>> cases = {
+        {"missing.AMT", "No such file or directory"}, {"a-folder.AMT", "Is a directory"}};
+    for (const auto& [name, reason] : cases) {
         StartedFrame f;
         const QString path = f.config.path(name);
         if (QByteArray(name) == "a-folder.AMT") {
@@ -135,7 +137,7 @@ void StartUpTest::fileArgumentThatCannotBeReadKeepsTheSettingsLoan() {
         }
         BoxAnswerer boxes({QMessageBox::Ok});
         OpenStartUpFiles(*f.frame, {path.toStdString()});
-        QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + path});
+        QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + path + "\n\n" + reason});
         QCOMPARE(boxes.Captions, QStringList{"Quorvane"});
         QCOMPARE(f.loan.Amount, 2500.0);
         QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));

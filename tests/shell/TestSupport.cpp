@@ -21,6 +21,7 @@ void BoxAnswerer::answer() {
     }
     Texts << box->text();
     Captions << box->windowTitle();
+    Icons << box->icon();
     const QMessageBox::StandardButton wanted =
         m_answers.size() > 1 ? m_answers.takeFirst() : m_answers.value(0, QMessageBox::Ok);
     QAbstractButton* button = box->button(wanted);

@@ -24,6 +24,7 @@ class BoxAnswerer final : public QObject {
     explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers);
     QStringList Texts;
     QStringList Captions;
+    QList<QMessageBox::Icon> Icons;
 
   private:
     void answer();

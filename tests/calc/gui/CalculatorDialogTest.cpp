@@ -75,6 +75,7 @@ class CalculatorDialogTest final : public QObject {
     void fieldsAreCheckedWhenLeft();
     void figureChecksTheFieldsFirst();
     void clearEmptiesTheFields();
+    void tabSkipsTheSpinsAndUpDownInTheFieldStepThem();
     void positionIsKeptAcrossRuns();
     void positionThatCannotBeKeptIsReported();
     void helpAndAboutShowTheirTexts();
@@ -198,6 +199,7 @@ void CalculatorDialogTest::fieldsAreCheckedWhenLeft_data() {
     QTest::newRow("years 41") << 404 << "41" << years << 40;
     QTest::newRow("years that would wrap round to 40") << 404 << "65576" << years << 40;
     QTest::newRow("years in letters read 0") << 404 << "ten" << QString() << 0;
+    QTest::newRow("years negative") << 404 << "-1" << years << 0;
     QTest::newRow("months 12, still passed to the spin") << 405 << "12" << months << 11;
     QTest::newRow("amount 0 marks the missing figure") << 402 << "0" << QString() << -1;
     QTest::newRow("amount at its top") << 402 << "99999999.99" << QString() << -1;
@@ -276,6 +278,23 @@ void CalculatorDialogTest::clearEmptiesTheFields() {
     QCOMPARE(c.spin(408)->position(), 0);
     QCOMPARE(c.spin(409)->position(), 0);
     QTRY_COMPARE(QApplication::focusWidget(), c.field(402));
+}
+
+// Each value is one stop of the Tab order, where the focus shows; its spin is worked from it.
+void CalculatorDialogTest::tabSkipsTheSpinsAndUpDownInTheFieldStepThem() {
+    Calculator c;
+    c.field(404)->setFocus();
+    QTRY_VERIFY(c.field(404)->hasFocus());
+    QTest::keyClick(c.field(404), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(405));
+    QTest::keyClick(c.field(405), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), c.field(407));
+    QTest::keyClick(c.field(404), Qt::Key_Up);
+    QTest::keyClick(c.field(404), Qt::Key_Up);
+    QCOMPARE(c.text(404), QString("2"));
+    QTest::keyClick(c.field(405), Qt::Key_Down); // held at 0
+    QCOMPARE(c.text(405), QString("0"));
+    QCOMPARE(c.spin(408)->position(), 2);
 }
 
 void CalculatorDialogTest::positionIsKeptAcrossRuns() {
@@ -376,6 +395,7 @@ void CalculatorDialogTest::agreesWithTheCommandLine_data() {
     const QString none;
     const QString amount = "Amount must be between $.00\n and $99,999,999.99 !";
     const QString rate = "Interest rate must be between 0.00% and 20.00% !";
+    const QString payment = "Payment must be between $.00\n and $99,999,999.99 !";
     QTest::newRow("payment unknown")
         << QStringList{"100000.00", "10.25", "30", "0", ""} << 407
         << QStringList{"100000.00", "10.25", "30", "0", " 896.10"} << none;
@@ -414,12 +434,28 @@ void CalculatorDialogTest::agreesWithTheCommandLine_data() {
         << QStringList{"-5000", "10", "30", "0", ""} << 402 << QStringList{} << amount;
     QTest::newRow("negative rate")
         << QStringList{"100000", "-1", "30", "0", ""} << 403 << QStringList{} << rate;
-    QTest::newRow("negative years read as none: the term is the unknown")
-        << QStringList{"100000.00", "10.25", "-1", "0", "896.10"} << 407
-        << QStringList{"100000.00", "10.25", "30", "1", "896.10"} << none;
-    QTest::newRow("negative payment")
-        << QStringList{"", "10.25", "30", "0", "-100"} << 407
-        << QStringList{"-11159.45", "10.25", "30", "0", "-100"} << none;
+    QTest::newRow("negative years")
+        << QStringList{"100000.00", "10.25", "-1", "0", "896.10"} << 404 << QStringList{}
+        << "Years must be between 0 and 40 !";
+    QTest::newRow("negative months")
+        << QStringList{"100000.00", "10.25", "1", "-2", "896.10"} << 405 << QStringList{}
+        << "Months must be between 0 and 11 !";
+    QTest::newRow("negative payment, amount unknown")
+        << QStringList{"", "10.25", "30", "0", "-100"} << 407 << QStringList{} << payment;
+    QTest::newRow("negative payment, rate unknown")
+        << QStringList{"1000.00", "", "1", "0", "-5"} << 407 << QStringList{} << payment;
+    QTest::newRow("payment too large for a double")
+        << QStringList{"1000", "10", "1", "0", "1e999"} << 407 << QStringList{} << payment;
+    // (1 + r)^n is 1 in double at such rates: the payment is the even split, 1000 / 12.
+    QTest::newRow("tiny rate")
+        << QStringList{"1000", "1e-12", "1", "0", ""} << 407
+        << QStringList{"1000", "1e-12", "1", "0", "  83.33"} << none;
+    QTest::newRow("tinier rate")
+        << QStringList{"1000", "1e-20", "1", "0", ""} << 407
+        << QStringList{"1000", "1e-20", "1", "0", "  83.33"} << none;
+    QTest::newRow("amount at a tiny rate")
+        << QStringList{"", "1e-12", "1", "0", "83.33"} << 407
+        << QStringList{" 999.96", "1e-12", "1", "0", "83.33"} << none;
     QTest::newRow("years beyond the field's 40")
         << QStringList{"1000", "10", "41", "0", ""} << 404 << QStringList{}
         << "Years must be between 0 and 40 !";

@@ -1,7 +1,7 @@
 // The main program's frame and real quorvb processes: the Quorvling command starts the
 // calculator once and brings it forward after that, and calculators started by hand all run.
-// The test and its calculators run with a temporary folder of their own, which holds the link's
-// socket, so it never reaches a calculator the user has open.
+// The test and its calculators run with a temporary and a runtime folder of their own, which
+// holds the link's socket, so it never reaches a calculator the user has open.
 #include "engine/LoanRecord.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/CompanionLink.h"
@@ -48,7 +48,7 @@ QList<qint64> Calculators() {
 // Whether a calculator holds the link, asked without a request so that it stays where it is.
 bool LinkHeld() {
     QLocalSocket socket;
-    socket.connectToServer(CompanionLink::DefaultName());
+    socket.connectToServer(CompanionLink::DefaultPath());
     const bool held = socket.waitForConnected(200);
     socket.abort();
     return held;
@@ -81,6 +81,8 @@ class CompanionEndToEndTest final : public QObject {
 void CompanionEndToEndTest::initTestCase() {
     QVERIFY(m_tmp.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_tmp.path()));
+    QVERIFY(CompanionLink::DefaultPath().startsWith(m_tmp.path() + "/"));
 }
 
 void CompanionEndToEndTest::init() {
@@ -98,7 +100,7 @@ void CompanionEndToEndTest::commandStartsOneCalculatorAndThenBringsItForward() {
     LoanRecord loan;
     loan.CurrentFileName = loan.SettingsFileName;
     FrameServices services;
-    services.Programs = OutsidePrograms({}, QFileInfo(Binary).path(), CompanionLink::DefaultName());
+    services.Programs = OutsidePrograms({}, QFileInfo(Binary).path(), CompanionLink::DefaultPath());
     FrameWindow frame(loan, services);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));

@@ -206,23 +206,17 @@ void ScheduleWindowTest::panelShowsTheCoresFigures() {
 
 void ScheduleWindowTest::columnsLineUpUnderTheirHeadings_data() {
     QTest::addColumn<LoanCase>("loan");
-    QTest::addColumn<bool>("fitsFirstSize");
-    QTest::newRow("default loan") << LoanCase{} << true;
+    QTest::newRow("default loan") << LoanCase{};
     // The longest term with the largest amount and rate the loan dialogs take.
     QTest::newRow("longest and largest")
-        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35, .Months = 11}
-        << true;
+        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 24, .Years = 35, .Months = 11};
     // An annual loan whose balloon falls due at once: the widest principal and interest.
     QTest::newRow("largest balloon")
-        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 1, .Years = 2, .Balloon = 1}
-        << true;
-    // Only a hand-edited file holds such an amount; the columns widen for it.
-    QTest::newRow("beyond the dialogs") << LoanCase{.Amount = 123456789012.34} << false;
+        << LoanCase{.Amount = 99999999.99, .Rate = "20.00", .NumPay = 1, .Years = 2, .Balloon = 1};
 }
 
 void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     QFETCH(LoanCase, loan);
-    QFETCH(bool, fitsFirstSize);
     Fixture f;
     Apply(f.loan, loan);
     ScheduleWindow* window = f.open();
@@ -260,14 +254,13 @@ void ScheduleWindowTest::columnsLineUpUnderTheirHeadings() {
     QVERIFY(box->columnEndInText(ScheduleBox::Interest) >
             box->columnEndInText(ScheduleBox::Principal));
 
-    // In the window's first size every label shows whole and no line needs a sideways scroll.
-    if (fitsFirstSize) {
-        QCOMPARE(window->parentWidget()->size(), ScheduleWindow::FirstSize);
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
-        }
-        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    // In the window's first size every label shows whole and no line needs a sideways scroll:
+    // the loan check refuses any larger figure.
+    QCOMPARE(window->parentWidget()->size(), ScheduleWindow::FirstSize);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
     }
+    QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
 }
 
 void ScheduleWindowTest::panelColours() {
@@ -449,10 +442,20 @@ void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {
                 QCOMPARE(duration->text(), QString(c.duration));
                 QCOMPARE(saved->text(), QString(c.saved));
             }
-            // Too little to cover the interest: the term runs out and the saving is negative.
-            QTest::keyClicks(field, "-50");
+            // A negative amount gets the core's message in place of the answers.
+            auto* problem = Find<QLabel>(&dialog, "Problem");
+            QVERIFY(problem);
+            QCOMPARE(problem->text(), QString());
+            const QSize size = dialog.size();
+            QTest::keyClicks(field, "-900");
+            QCOMPARE(duration->text(), QString());
+            QCOMPARE(saved->text(), QString());
+            QCOMPARE(problem->text(),
+                     QString("The additional payment amount cannot be negative !"));
+            QCOMPARE(dialog.size(), size);
+            field->clear();
+            QCOMPARE(problem->text(), QString());
             QCOMPARE(duration->text(), QString("360"));
-            QVERIFY(saved->text().startsWith("$ -"));
             // Only nine characters count, and the field takes no more.
             field->clear();
             QTest::keyClicks(field, "1234567890");

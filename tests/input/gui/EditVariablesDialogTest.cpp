@@ -53,6 +53,9 @@ struct Fixture {
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         field->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        }
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
     }
@@ -82,6 +85,7 @@ class EditVariablesDialogTest final : public QObject {
     void fieldChecksAtTheRangeEdges();
     void oneMistakeBringsOneBox();
     void spinsFollowAndFillTheirFields();
+    void tabSkipsTheSpinsAndUpDownInTheFieldStepThem();
     void okWritesEveryFieldAndSetsModified();
     void okRefusesWhatTheChecksReject_data();
     void okRefusesWhatTheChecksReject();
@@ -182,9 +186,20 @@ void EditVariablesDialogTest::fieldChecksAtTheRangeEdges_data() {
     QTest::newRow("years negative") << "422"
                                     << "-1"
                                     << "Years must be between 0 and 35 !";
-    QTest::newRow("years letters read as 0") << "422"
-                                             << "ab"
-                                             << "";
+    QTest::newRow("years letters") << "422"
+                                   << "abc"
+                                   << "Years must be between 0 and 35 !";
+    QTest::newRow("years not whole") << "422"
+                                     << "3.5"
+                                     << "Years must be between 0 and 35 !";
+    QTest::newRow("years blank") << "422"
+                                 << ""
+                                 << "Years must be between 0 and 35 !";
+    QTest::newRow("months letters") << "423"
+                                    << "x"
+                                    << "Months must be between 0 and 11 !";
+    QTest::newRow("amount read only in part") << "420"
+                                              << "1500,00" << amount;
     QTest::newRow("months highest") << "423"
                                     << "11"
                                     << "";
@@ -254,6 +269,30 @@ void EditVariablesDialogTest::spinsFollowAndFillTheirFields() {
     QCOMPARE(f.control("423")->text(), QString("14"));
 }
 
+// Each value is one stop of the Tab order, where the focus shows; its spin is worked from it.
+void EditVariablesDialogTest::tabSkipsTheSpinsAndUpDownInTheFieldStepThem() {
+    Fixture f;
+    QLineEdit* years = f.control("422");
+    QLineEdit* months = f.control("423");
+    years->setFocus();
+    QTRY_VERIFY(years->hasFocus());
+    QTest::keyClick(years, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), months);
+    QTest::keyClick(months, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), f.control("424"));
+
+    QTest::keyClick(months, Qt::Key_Up);
+    QTest::keyClick(months, Qt::Key_Up);
+    QCOMPARE(months->text(), QString("2"));
+    QTest::keyClick(months, Qt::Key_Down);
+    QCOMPARE(months->text(), QString("1"));
+    years->selectAll();
+    QTest::keyClicks(years, "12");
+    QTest::keyClick(years, Qt::Key_Up); // from the number typed
+    QCOMPARE(years->text(), QString("13"));
+    QCOMPARE(f.control<SpinButton>("447")->position(), 13);
+}
+
 void EditVariablesDialogTest::okWritesEveryFieldAndSetsModified() {
     Fixture f;
     f.control("420")->setText("2500.50");
@@ -310,6 +349,14 @@ void EditVariablesDialogTest::okRefusesWhatTheChecksReject_data() {
     QTest::newRow("months 12") << "423"
                                << "12"
                                << "Months must be between 0 and 11 !";
+    QTest::newRow("years abc") << "422"
+                               << "abc"
+                               << "Years must be between 0 and 35 !";
+    // With Months at 0 the term has no payment: refused at Years, where the user fixes it.
+    QTest::newRow("years 0, months 0") << "422"
+                                       << "0"
+                                       << "The term must have at least one payment: Years "
+                                          "and Months cannot both be 0 !";
 }
 
 void EditVariablesDialogTest::okRefusesWhatTheChecksReject() {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace quorvane;
@@ -17,6 +18,12 @@ struct Fixture {
     Fixture() : files(loan, chooser, frame) {
         QObject::connect(&frame, &QWidget::windowTitleChanged,
                          [this](const QString& text) { caption = text; });
+    }
+
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
 
     QString writeLoan(const QString& name, const QByteArray& keys) const {
@@ -61,7 +68,10 @@ class FileCommandsTest final : public QObject {
     void replacingAsksWithTheFullName();
     void saveAsWritesAndClearsModified();
     void openReadsTheFileAndSetsTheCaption();
-    void openOfAnUnreadableFileKeepsTheLoan();
+    void openOfAFileThatHoldsNoLoanKeepsTheLoan_data();
+    void openOfAFileThatHoldsNoLoanKeepsTheLoan();
+    void openOfAnOldFileWithSomeKeys();
+    void readOnlyFilesAreReplacedOnlyWhenTheUserSays();
     void openFileOfAMissingNameKeepsTheLoan();
     void recentFilesFollowOpensAndSaves();
     void recentEntryOpensOrDropsAGoneFile();
@@ -112,10 +122,7 @@ void FileCommandsTest::refusedNamesWriteNothing() {
 void FileCommandsTest::replacingAsksWithTheFullName() {
     Fixture f;
     const QString existing = f.config.path("old.amt");
-    QFile file(existing);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("keep me");
-    file.close();
+    f.write(existing, "keep me");
     f.chooser.Answers << f.config.path("old") << existing;
     BoxAnswerer boxes({QMessageBox::No, QMessageBox::Yes});
     f.files.saveAs(nullptr); // the extension is added before the test, and No keeps the file
@@ -161,7 +168,8 @@ void FileCommandsTest::openReadsTheFileAndSetsTheCaption() {
     const QString path = f.config.path("car.amt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Quorvane]\r\nAmount=20000.00\r\nYears=5\r\n");
+    // A value the dialogs refuse does not stop the file opening: the user mends it there.
+    file.write("[Quorvane]\r\nAmount=20000.00\r\nYears=5\r\nPday=300\r\n");
     file.close();
     f.loan.Modified = true;
     f.chooser.Answers << path;
@@ -169,24 +177,110 @@ void FileCommandsTest::openReadsTheFileAndSetsTheCaption() {
     QCOMPARE(f.chooser.Requests[0].Mode, FileRequest::Kind::Open);
     QCOMPARE(f.loan.Amount, 20000.0);
     QCOMPARE(f.loan.Years, 5);
+    QCOMPARE(f.loan.Pday, 300);
     QCOMPARE(f.loan.CurrentFileName, path.toStdString());
     QCOMPARE(f.caption, "Quorvane - " + path);
     QVERIFY(f.loan.Modified); // opening does not touch it
     QCOMPARE(f.statuses, (QList<int>{23, 22}));
 }
 
-void FileCommandsTest::openOfAnUnreadableFileKeepsTheLoan() {
+void FileCommandsTest::openOfAFileThatHoldsNoLoanKeepsTheLoan_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: a folder
+    QTest::addColumn<QString>("problem");
+    QByteArray noise(2048, '\0');
+    for (int i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+    }
+    QTest::newRow("folder") << QByteArray() << "Is a directory";
+    QTest::newRow("random bytes") << noise << "Not a text file";
+    QTest::newRow("text without the section")
+        << QByteArray("Dear Sir,\r\nYears=5\r\n") << "No [Quorvane] section, so not a loan file";
+    QTest::newRow("another program's settings")
+        << QByteArray("[Window]\nWidth=640\n") << "No [Quorvane] section, so not a loan file";
+}
+
+void FileCommandsTest::openOfAFileThatHoldsNoLoanKeepsTheLoan() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
     Fixture f;
-    const QString folder = f.config.path("a-folder.amt");
-    QVERIFY(QDir().mkpath(folder));
+    const QString path = f.config.path("chosen.amt");
+    if (bytes.isEmpty()) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        f.write(path, bytes);
+    }
     f.loan.Years = 12;
-    f.chooser.Answers << folder;
-    BoxAnswerer boxes({QMessageBox::Ok});
+    f.chooser.Answers << path;
+    BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Yes});
     f.files.open(nullptr);
-    QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + folder});
+    QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + path + "\n\n" + problem});
+    QCOMPARE(boxes.Captions, QStringList{"Quorvane"});
     QCOMPARE(f.loan.Years, 12);
     QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
     QVERIFY(f.caption.isEmpty());
+
+    // A later Save writes the loan's own file, not the one that was refused.
+    f.loan.Modified = true;
+    f.files.save(nullptr);
+    QVERIFY(QFile::exists(f.config.settingsFile()));
+    if (!bytes.isEmpty()) {
+        QCOMPARE(f.read(path), bytes);
+    }
+}
+
+void FileCommandsTest::openOfAnOldFileWithSomeKeys() {
+    Fixture f;
+    const QString path = f.config.path("old.amt");
+    f.write(path, "; from 1993\n[QUORVANE]\nyears=7\n");
+    f.loan.Months = 4;
+    f.chooser.Answers << path;
+    f.files.open(nullptr);
+    QCOMPARE(f.loan.Years, 7);
+    QCOMPARE(f.loan.Months, 0); // the default for a key the file lacks
+    QCOMPARE(f.loan.CurrentFileName, path.toStdString());
+}
+
+void FileCommandsTest::readOnlyFilesAreReplacedOnlyWhenTheUserSays() {
+    Fixture f;
+    const QString loanFile = f.config.path("locked.amt");
+    const QString sheet = f.config.path("locked.wkt");
+    for (const QString& path : {loanFile, sheet}) {
+        f.write(path, "keep");
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    const QString question = "The file\n %1\nis read-only. Replace it anyway?";
+    f.loan.CurrentFileName = loanFile.toStdString();
+    f.loan.Modified = true;
+    {
+        // No: nothing is written, the changes stay marked and a close would stop.
+        BoxAnswerer boxes({QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes, QMessageBox::No});
+        QVERIFY(!f.files.querySaveChanges(nullptr));
+        f.chooser.Answers << sheet;
+        f.files.exportAs(nullptr);
+        QCOMPARE(boxes.Texts,
+                 (QStringList{"Save current changes to\n " + loanFile + "?", question.arg(loanFile),
+                              "Replace existing file?\n " + sheet, question.arg(sheet)}));
+        QCOMPARE(boxes.Captions[1], QString("File Is Read-Only"));
+    }
+    QCOMPARE(f.read(loanFile), QByteArray("keep"));
+    QCOMPARE(f.read(sheet), QByteArray("keep"));
+    QVERIFY(f.loan.Modified);
+    {
+        BoxAnswerer boxes({QMessageBox::Yes});
+        QVERIFY(f.files.querySaveChanges(nullptr));
+        f.chooser.Answers << sheet;
+        f.files.exportAs(nullptr);
+        QCOMPARE(boxes.Texts.size(), 4);
+    }
+    QVERIFY(f.read(loanFile).contains("\r\n[Quorvane]\r\nAmount=100000.00\r\n"));
+    QVERIFY(f.read(sheet).startsWith("\" \",\"[ AMORTIZATION SCHEDULE ]\""));
+    QVERIFY(!f.loan.Modified);
+    for (const QString& path : {loanFile, sheet}) {
+        QCOMPARE(QFileInfo(path).permissions() &
+                     (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions()); // still read-only
+    }
 }
 
 void FileCommandsTest::openFileOfAMissingNameKeepsTheLoan() {
@@ -195,7 +289,8 @@ void FileCommandsTest::openFileOfAMissingNameKeepsTheLoan() {
     const QString missing = f.config.path("gone.AMT");
     BoxAnswerer boxes({QMessageBox::Ok});
     QVERIFY(!f.files.openFile(nullptr, missing));
-    QCOMPARE(boxes.Texts, QStringList{"Unable to Read\n " + missing});
+    QCOMPARE(boxes.Texts,
+             QStringList{"Unable to Read\n " + missing + "\n\nNo such file or directory"});
     QCOMPARE(f.loan.Years, 12); // not the defaults a missing file would read as
     QCOMPARE(f.loan.CurrentFileName, std::string("QUORVA.INI"));
     QVERIFY(f.recent().isEmpty());

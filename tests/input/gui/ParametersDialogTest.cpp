@@ -82,6 +82,8 @@ class ParametersDialogTest final : public QObject {
     void dateSpinCrossesTheYearEndAndWritesAtOnce();
     void dateIsReReadOnLeaving();
     void okWritesInOrder();
+    void typedValuesOutsideTheirRulesAreRefused_data();
+    void typedValuesOutsideTheirRulesAreRefused();
     void cancelKeepsOnlyTheDate();
     void helpButtonAsksForItsTopic();
 };
@@ -94,8 +96,8 @@ void ParametersDialogTest::spinsHaveTheirRangesAndFillTheirFields_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("start year") << "440"
                                 << "449" << 1900 << 2100 << "1992";
-    QTest::newRow("balloon") << "441"
-                             << "450" << 0 << 420 << "0";
+    QTest::newRow("balloon, any payment of the longest term") << "441"
+                                                              << "450" << 0 << 851 << "0";
     QTest::newRow("days") << "464"
                           << "463" << 1 << 59 << "30";
 }
@@ -142,10 +144,23 @@ void ParametersDialogTest::numPaySelection() {
     auto* list = f.control<QComboBox>("442");
     QCOMPARE(Items(list), (QStringList{" 1", " 4", "12", "24"}));
     QCOMPARE(list->currentText(), selected);
-    // OK keeps a value the list cannot show instead of turning it into 0.
+    BoxAnswerer boxes({QMessageBox::Ok});
     f.ok();
-    QVERIFY(!f.dialog->isVisible());
     QCOMPARE(f.loan.NumPay, numPay);
+    if (!selected.isEmpty()) {
+        QVERIFY(!f.dialog->isVisible());
+        return;
+    }
+    // A value the list cannot show is kept, not turned into 0, and OK refuses it until a
+    // choice is made.
+    QTRY_COMPARE(boxes.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
+    QVERIFY(f.dialog->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QVERIFY(!f.loan.Modified);
+    list->setCurrentIndex(2);
+    f.ok();
+    QTRY_VERIFY(!f.dialog->isVisible());
+    QCOMPARE(f.loan.NumPay, 12);
 }
 
 void ParametersDialogTest::monthLists() {
@@ -176,9 +191,20 @@ void ParametersDialogTest::monthLists() {
     });
     QCOMPARE(g.control<QComboBox>("443")->currentIndex(), -1);
     QCOMPARE(g.control<QComboBox>("444")->currentIndex(), -1);
+    // OK names the first of them and sends the focus to its list.
+    BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Ok});
     g.ok();
+    QTRY_COMPARE(boxes.Texts,
+                 QStringList{"The first payment month must be a month from January to December !"});
+    QTRY_COMPARE(QApplication::focusWidget(), g.control<QComboBox>("443"));
+    g.control<QComboBox>("443")->setCurrentIndex(3);
+    g.ok();
+    QTRY_COMPARE(boxes.Texts.size(), 2);
+    QCOMPARE(boxes.Texts.last(), QString("The year end must be a month from January to December !"));
+    QTRY_COMPARE(QApplication::focusWidget(), g.control<QComboBox>("444"));
     QCOMPARE(g.loan.Stmnth, 15);
     QCOMPARE(g.loan.Enmnth, -1);
+    QVERIFY(!g.loan.Modified);
 }
 
 void ParametersDialogTest::dateSpinCrossesTheYearEndAndWritesAtOnce() {
@@ -246,14 +272,14 @@ void ParametersDialogTest::dateIsReReadOnLeaving() {
 
 void ParametersDialogTest::okWritesInOrder() {
     Fixture f;
-    f.control("440")->setText("1850"); // typed values outside the spins are stored as typed
+    f.control("440")->setText(" 2100");
     f.control("441")->setText("12");
     f.control("464")->setText("45");
     f.control<QCheckBox>("106")->setChecked(true);
     f.control("467")->setText("01/01/27");
     f.ok();
     QVERIFY(!f.dialog->isVisible());
-    QCOMPARE(f.loan.Year, 1850);
+    QCOMPARE(f.loan.Year, 2100);
     QCOMPARE(f.loan.Balloon, 12);
     QCOMPARE(f.loan.Pday, 45);
     QCOMPARE(f.loan.OddDaysFactor, 0.5);
@@ -264,12 +290,80 @@ void ParametersDialogTest::okWritesInOrder() {
     QCOMPARE(f.statuses, (QList<int>{25, 22}));
 
     for (const auto& [typed, factor] :
-         {std::pair{"59", 29.0 / 30}, std::pair{"1", -29.0 / 30}, std::pair{"days", -1.0}}) {
+         {std::pair{"59", 29.0 / 30}, std::pair{"1", -29.0 / 30}, std::pair{"30", 0.0}}) {
         Fixture g;
         g.control("464")->setText(typed);
         g.ok();
         QVERIFY(qAbs(g.loan.OddDaysFactor - factor) < 1e-12);
     }
+}
+
+void ParametersDialogTest::typedValuesOutsideTheirRulesAreRefused_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString year = "Start year must be between 1900 and 2100 !";
+    const QString days = "Days until first payment must be between 1 and 59 !";
+    const QString balloon = "Balloon payment must be between 0 and 851 !";
+    QTest::newRow("year letters") << "440"
+                                  << "abc" << year;
+    QTest::newRow("year 0") << "440"
+                            << "0" << year;
+    QTest::newRow("year 99999") << "440"
+                                << "99999" << year;
+    QTest::newRow("year blank") << "440"
+                                << "" << year;
+    QTest::newRow("year 1899") << "440"
+                               << "1899" << year;
+    QTest::newRow("days 0") << "464"
+                            << "0" << days;
+    QTest::newRow("days 300") << "464"
+                              << "300" << days;
+    QTest::newRow("days 60") << "464"
+                             << "60" << days;
+    QTest::newRow("balloon 999999") << "441"
+                                    << "999999" << balloon;
+    QTest::newRow("balloon 852") << "441"
+                                 << "852" << balloon;
+    QTest::newRow("balloon -1") << "441"
+                                << "-1" << balloon;
+    QTest::newRow("balloon 2.5") << "441"
+                                 << "2.5" << balloon;
+}
+
+// Each is refused when the field is left (beep, Error box, focus back) and again by OK, which
+// then writes nothing; Cancel still closes.
+void ParametersDialogTest::typedValuesOutsideTheirRulesAreRefused() {
+    QFETCH(QString, id);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Fixture f;
+    QLineEdit* field = f.control(id.toLatin1().constData());
+    BoxAnswerer boxes({QMessageBox::Ok, QMessageBox::Ok});
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QTRY_COMPARE(boxes.Texts, QStringList{message});
+    QCOMPARE(boxes.Captions, QStringList{"Error"});
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->text(), typed);
+
+    QTest::keyClick(field, Qt::Key_Return);
+    QTRY_COMPARE(boxes.Texts.size(), 2);
+    QCOMPARE(boxes.Texts.last(), message);
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QVERIFY(f.dialog->isVisible());
+    QVERIFY(!f.loan.Modified);
+    QCOMPARE(f.loan.Year, 1992);
+    QCOMPARE(f.loan.Balloon, 0);
+    QCOMPARE(f.loan.Pday, 30);
+
+    QTest::mouseClick(f.dialog->cancelButton(), Qt::LeftButton);
+    QVERIFY(!f.dialog->isVisible());
+    QCOMPARE(boxes.Texts.size(), 2);
 }
 
 void ParametersDialogTest::cancelKeepsOnlyTheDate() {

@@ -1,0 +1,18 @@
+// Which face the printouts really draw with when a loan names a printer font: the installed
+// face of that name, or the nearest one fontconfig offers. A face that fontconfig declares a
+// metric-compatible stand-in (Liberation Sans for Arial, say) counts as the same face: the
+// printout's layout comes out the same. Any other stand-in is a substitution the user is told of.
+#pragma once
+
+#include <QString>
+
+namespace quorvane {
+
+struct ResolvedFace {
+    QString Family;           // the family to draw with
+    bool Substituted = false; // a different design stands in for the face asked for
+};
+
+ResolvedFace ResolvePrinterFace(const QString& face);
+
+} // namespace quorvane
