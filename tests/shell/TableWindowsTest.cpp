@@ -7,7 +7,9 @@
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/MortgageTableWindow.h"
 #include "shell/gui/PaymentTableWindow.h"
+#include "shell/gui/PrintCommands.h"
 #include "shell/gui/StatusLine.h"
+#include "shell/platform/PictureButton.h"
 #include "tests/shell/TestSupport.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@ struct Fixture {
         FrameServices services{chooser, OutsidePrograms({}, "/nonexistent", "none")};
         frame = std::make_unique<FrameWindow>(loan, services);
         InstallLoanDialogs(*frame, loan);
-        InstallTableWindows(*frame, loan);
+        InstallTableWindows(*frame, loan, InstallPrinting(*frame, loan));
         frame->resize(900, 700);
         frame->show();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
@@ -66,6 +68,7 @@ class TableWindowsTest final : public QObject {
     void viewCommandsOpenEachTableOnce();
     void tablesFollowTheLoan();
     void statusLineFollowsTheActiveTable();
+    void printButtonsAskForTheirPrintout();
 };
 
 void TableWindowsTest::viewCommandsOpenEachTableOnce() {
@@ -149,6 +152,25 @@ void TableWindowsTest::statusLineFollowsTheActiveTable() {
     QCOMPARE(f.status(), mortgagesText);
     f.frame->mdiArea()->activeSubWindow()->close();
     QCOMPARE(f.status(), QString(" "));
+}
+
+void TableWindowsTest::printButtonsAskForTheirPrintout() {
+    // No print server to reach (see CMakeLists.txt): each PRINT says its own table cannot be
+    // printed, over its window.
+    Fixture f;
+    const std::pair<int, const char*> tables[] = {{3050, "Can not print payment table"},
+                                                  {3100, "Can not print mortgage table"}};
+    for (const auto& [command, message] : tables) {
+        f.frame->runCommand(command);
+        auto* window = qobject_cast<ComparisonWindow*>(f.frame->mdiArea()->activeSubWindow()->widget());
+        QVERIFY(window->printButton()->isEnabled());
+        BoxAnswerer boxes({QMessageBox::Ok});
+        window->printButton()->click();
+        QCOMPARE(boxes.Texts, QStringList{message});
+        QCOMPARE(boxes.Captions, QStringList{"PRINT"});
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->printButton()->isEnabled());
+    }
 }
 
 QTEST_MAIN(TableWindowsTest)
