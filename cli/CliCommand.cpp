@@ -29,13 +29,17 @@ const std::vector<CliCommand>& CliCommands() {
          "replacing OUT.WKT in one step. A read-only OUT.WKT, a folder that does not exist and a\n"
          "link to nothing are refused.",
          {"set"}, {}, RunExport},
-        {"print", "print [FILE.AMT] --pdf OUT.pdf | --printer NAME [--set KEY=VALUE]...",
-         "Print the amortization schedule exactly as File > Print does, with the loan's printer\n"
-         "settings (orientation, paper size, paper source, copies) and printer font: into the\n"
-         "PDF file OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME,\n"
-         "whose job name (NAME-number) is then printed. The first payment date (Datesw=1) is\n"
-         "30 days from today, as the desktop program starts with. Needs no graphical session.",
-         {"set", "pdf", "printer"}, {}, RunPrint},
+        {"print",
+         "print [FILE.AMT] [--what schedule|payment-table|mortgage-table] --pdf OUT.pdf | "
+         "--printer NAME [--step-amount N] [--step-rate .125|.250] [--set KEY=VALUE]...",
+         "Print the amortization schedule exactly as File > Print does (or with --what the\n"
+         "payment table or the mortgage table, as their windows' PRINT buttons do; the payment\n"
+         "table takes the steps of payment-table), with the loan's printer settings\n"
+         "(orientation, paper size, paper source, copies) and printer font: into the PDF file\n"
+         "OUT.pdf (replaced in one step), or as a job on the CUPS print queue NAME, whose job\n"
+         "name (NAME-number) is then printed. The first payment date (Datesw=1) is 30 days from\n"
+         "today, as the desktop program starts with. Needs no graphical session.",
+         {"set", "pdf", "printer", "what", "step-amount", "step-rate"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
          "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
          "as the Additional Payments dialog shows them (simple-interest loans only).",
