@@ -16,8 +16,8 @@ inline constexpr int MortgageTermCount = 6;
 struct MortgageTerm {
     int Years = 0;
     int PaymentCount = 0;
-    double Payment = 0.0; // rounded up to cents
-    double Total = 0.0;   // payments times the payment
+    double Payment = 0.0;    // rounded up to cents
+    double Total = 0.0;      // payments times the payment
     std::string YearsText;   // "10"
     std::string TotalText;   // the total's money text cut at its point: cents dropped, not rounded
     std::string PaymentText; // the payment's money text

@@ -45,8 +45,8 @@ PaymentTable ComputePaymentTable(const LoanRecord& loan);
 
 // The window's texts of the table (its labels are the string table's).
 struct PaymentTableTexts {
-    std::string Problem; // shown instead of everything below
-    std::string Amount;  // "$ 100,000.00"
+    std::string Problem;         // shown instead of everything below
+    std::string Amount;          // "$ 100,000.00"
     std::string Payments;        // "360"
     std::string Rate;            // "10.25%"
     std::string IncrementAmount; // "$ 1000"

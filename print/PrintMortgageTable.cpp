@@ -25,9 +25,8 @@ void DrawBars(PrintPage& page, int line) {
     const int height = page.LineHeight();
     for (int n = 1; n <= MortgageTermCount; ++n) {
         const int column = page.TabPosition(10 * n);
-        page.Device().Rectangle(column + dpi / 10, (line + 7 - n) * height,
-                                column + (6 * dpi) / 10, (line + 8) * height,
-                                BarBrushes[n - 1]);
+        page.Device().Rectangle(column + dpi / 10, (line + 7 - n) * height, column + (6 * dpi) / 10,
+                                (line + 8) * height, BarBrushes[n - 1]);
     }
 }
 
@@ -39,8 +38,8 @@ PrintOutcome PrintMortgageTable(const LoanRecord& loan, const MortgageTable& tab
     PrintTableTitle(page, "Mortgage Table", BodyPoints);
     page.PrintLine(Format("\t%s\t$ %s", TableText(QuorvaText::LoanAmountLabel),
                           FormatMoney(loan.Amount).c_str()));
-    page.PrintLine(Format("\t%s\t%s%%", TableText(QuorvaText::InterestRateLabel),
-                          loan.IntrateText.c_str()));
+    page.PrintLine(
+        Format("\t%s\t%s%%", TableText(QuorvaText::InterestRateLabel), loan.IntrateText.c_str()));
 
     StartTableLines(page, BodyPoints);
     // The payments are labelled "Monthly" whatever the payments a year.

@@ -7,8 +7,7 @@
 
 namespace quorvane {
 
-PrintOutcome PrintPaymentTable(const LoanRecord& loan, const PaymentTable& table,
-                               PrintPage& page) {
+PrintOutcome PrintPaymentTable(const LoanRecord& loan, const PaymentTable& table, PrintPage& page) {
     constexpr int BodyPoints = 10;
     PrintTableTitle(page, "Payment Table", BodyPoints);
     page.PrintLine(Format("\t%s\t$ %s\t%s\t%i", TableText(QuorvaText::LoanAmountLabel),

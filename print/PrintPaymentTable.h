@@ -12,7 +12,6 @@ namespace quorvane {
 
 // Prints `table` (ComputePaymentTable of `loan`, without a Problem) on an open document and
 // ends the document. The loan gives the rate's text.
-PrintOutcome PrintPaymentTable(const LoanRecord& loan, const PaymentTable& table,
-                               PrintPage& page);
+PrintOutcome PrintPaymentTable(const LoanRecord& loan, const PaymentTable& table, PrintPage& page);
 
 } // namespace quorvane

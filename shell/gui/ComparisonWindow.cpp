@@ -109,8 +109,8 @@ QFont ComparisonWindow::fontOf(const SheetText& text) const {
 QRect ComparisonWindow::textRect(const SheetText& text) const {
     const QFontMetrics metrics(fontOf(text));
     if (text.WrapWidth > 0) {
-        return metrics.boundingRect(QRect(text.At, QSize(text.WrapWidth, 1000)),
-                                    Qt::TextWordWrap, text.Text);
+        return metrics.boundingRect(QRect(text.At, QSize(text.WrapWidth, 1000)), Qt::TextWordWrap,
+                                    text.Text);
     }
     return QRect(text.At, QSize(metrics.horizontalAdvance(text.Text), metrics.height()));
 }

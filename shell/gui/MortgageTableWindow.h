@@ -21,7 +21,7 @@ class MortgageTableWindow final : public ComparisonWindow {
     };
     static constexpr int BarBase = 200;
     static constexpr int BarWidth = 40;
-    static constexpr Bar Bars[] = {{63, 155}, {126, 145}, {189, 135},
+    static constexpr Bar Bars[] = {{63, 155},  {126, 145}, {189, 135},
                                    {252, 120}, {315, 110}, {378, 100}};
 
     MortgageTableWindow(LoanRecord& loan, FrameHost& frame, QWidget* parent = nullptr);

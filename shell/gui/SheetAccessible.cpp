@@ -43,7 +43,8 @@ QRect ScreenRect(const ComparisonWindow* window, const SheetText* text) {
     return QRect(window->mapToGlobal(local.topLeft()), local.size());
 }
 
-QAccessibleInterface* Registered(QAccessible::Id& id, const std::function<QAccessibleInterface*()>& make) {
+QAccessibleInterface* Registered(QAccessible::Id& id,
+                                 const std::function<QAccessibleInterface*()>& make) {
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(make());
     }

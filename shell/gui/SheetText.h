@@ -12,7 +12,7 @@ namespace quorvane {
 
 struct SheetText {
     QString Text;
-    QPoint At;     // the top left corner of the text
+    QPoint At; // the top left corner of the text
     QColor Colour;
     // The place in the window's table, heads included: row 0 holds the column heads and
     // column 0 the row heads (the corner names the row heads). -1: not in the table.

@@ -188,8 +188,8 @@ TEST_F(PrintCommand, TablesPrintTheFiguresTheirWindowsShow) {
     ExpectPrintedRows(folder, {"payment-table"},
                       {"print", "--what", "payment-table", "--pdf", "payment.pdf"}, 5);
     ExpectPrintedRows(folder, {"payment-table", "--step-rate", ".125", "--step-amount", "5"},
-                      {"print", "--what", "payment-table", "--step-rate", ".125",
-                       "--step-amount", "5", "--pdf", "steps.pdf"},
+                      {"print", "--what", "payment-table", "--step-rate", ".125", "--step-amount",
+                       "5", "--pdf", "steps.pdf"},
                       5);
     ExpectPrintedRows(folder, {"mortgage-table"},
                       {"print", "--what", "mortgage-table", "--pdf", "mortgage.pdf"}, 0);
@@ -202,8 +202,8 @@ TEST_F(PrintCommand, TablesPrintTheFiguresTheirWindowsShow) {
     EXPECT_EQ(wrong.ExitCode, 2);
     EXPECT_EQ(wrong.Err, "quorva-cli print: give --what schedule, payment-table or "
                          "mortgage-table, once\n");
-    const CliResult refused =
-        RunCli(folder, {"print", "--what", "mortgage-table", "--set", "NumPay=5", "--pdf", "y.pdf"});
+    const CliResult refused = RunCli(
+        folder, {"print", "--what", "mortgage-table", "--set", "NumPay=5", "--pdf", "y.pdf"});
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_EQ(refused.Err, "quorva-cli print: Payments per year must be 1, 4, 12 or 24 !\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "/x.pdf"));

@@ -1,7 +1,7 @@
 // The mortgage comparison table: six fixed terms of the loan's amount and rate.
 #include "engine/MortgageTable.h"
-#include "engine/PaymentEngine.h"
 #include "LoanFixture.h"
+#include "engine/PaymentEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +64,9 @@ TEST(MortgageTable, TermsAreFixedWhateverTheLoansOwnTerm) {
 }
 
 TEST(MortgageTable, LoansTheLoanCheckRefusesGiveItsMessage) {
-    for (void (*change)(LoanRecord&) : {+[](LoanRecord& l) { l.NumPay = 7; },
-                                        +[](LoanRecord& l) { l.Amount = 5e9; },
-                                        +[](LoanRecord& l) { l.Years = 0; }}) {
+    for (void (*change)(LoanRecord&) :
+         {+[](LoanRecord& l) { l.NumPay = 7; }, +[](LoanRecord& l) { l.Amount = 5e9; },
+          +[](LoanRecord& l) { l.Years = 0; }}) {
         LoanRecord loan = MakeLoan({});
         change(loan);
         const MortgageTable table = ComputeMortgageTable(loan);

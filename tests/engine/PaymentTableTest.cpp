@@ -1,8 +1,8 @@
 // The payment comparison table: its amounts, rates and cells, the window's texts of them, and
 // the loans it cannot show.
-#include "engine/PaymentEngine.h"
 #include "engine/PaymentTable.h"
 #include "LoanFixture.h"
+#include "engine/PaymentEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -110,7 +110,8 @@ TEST(PrintPaymentTable, PrintsTheRowsAndStepsTheWindowShows) {
     EXPECT_EQ(lines[2].Text, "\tInterest Rate:\t10.25%\tIncrement Amount:\t$ 5000");
     EXPECT_EQ(lines[3].Text, "\tRates\t 85000\t 90000\t 95000\t100000\t105000\t110000\t115000");
     // Rates .125 apart keep their third decimal, so no two rows print the same rate.
-    EXPECT_EQ(lines[4].Text, "\t9.625\t 722.49\t 764.99\t 807.49\t 849.99\t 892.49\t 934.99\t 977.49");
+    EXPECT_EQ(lines[4].Text,
+              "\t9.625\t 722.49\t 764.99\t 807.49\t 849.99\t 892.49\t 934.99\t 977.49");
     EXPECT_EQ(lines[5].Text.substr(0, 7), "\t9.750\t");
     EXPECT_EQ(lines[9].Text.substr(0, 8), "\t10.250\t");
     EXPECT_EQ(lines[15].Text.substr(0, 8), "\t11.000\t");

@@ -232,11 +232,11 @@ void ComparisonWindowsTest::mortgageTablePaintsTotalsPaymentsAndBars() {
         QColor colour;
     };
     const Expected expected[] = {
-        {"Total", {5, 80}, Qt::black},     {"Years", {5, 210}, Qt::black},
-        {"Monthly", {5, 230}, Qt::black},  {"160,053", {63, 80}, red},
-        {"369,045", {378, 80}, red},       {" 666.89", {63, 230}, blue},
-        {" 439.34", {378, 230}, blue},     {"10", {78, 210}, Qt::black},
-        {"35", {393, 210}, Qt::black},     {"$ 100,000.00", {}, red},
+        {"Total", {5, 80}, Qt::black},    {"Years", {5, 210}, Qt::black},
+        {"Monthly", {5, 230}, Qt::black}, {"160,053", {63, 80}, red},
+        {"369,045", {378, 80}, red},      {" 666.89", {63, 230}, blue},
+        {" 439.34", {378, 230}, blue},    {"10", {78, 210}, Qt::black},
+        {"35", {393, 210}, Qt::black},    {"$ 100,000.00", {}, red},
     };
     for (const Expected& e : expected) {
         const SheetText* text = Find(window, e.text);
@@ -263,11 +263,13 @@ void ComparisonWindowsTest::mortgageTablePaintsTotalsPaymentsAndBars() {
         if (k < 3) {
             QCOMPARE(coloured, area);
         } else {
-            QVERIFY2(coloured > area / 10 && coloured < area * 2 / 3, qPrintable(QString::number(k)));
+            QVERIFY2(coloured > area / 10 && coloured < area * 2 / 3,
+                     qPrintable(QString::number(k)));
             QVERIFY(PixelsOf(window, inside, background) > area / 4);
         }
         // Nothing of the bar below the base line.
-        QCOMPARE(PixelsOf(window, QRect(bar.Left, MortgageTableWindow::BarBase, 40, 1), colours[k]), 0);
+        QCOMPARE(PixelsOf(window, QRect(bar.Left, MortgageTableWindow::BarBase, 40, 1), colours[k]),
+                 0);
     }
 }
 
@@ -279,9 +281,9 @@ void ComparisonWindowsTest::helpStatusAndPrintButton() {
     QCOMPARE(f.frame.Statuses.last(), 36);
 
     // F1 anywhere in the window opens its topic: on a control, or on the window itself.
-    for (QWidget* focus : {static_cast<QWidget*>(payments->amountStep()),
-                           static_cast<QWidget*>(payments->rateStep()),
-                           static_cast<QWidget*>(mortgages)}) {
+    for (QWidget* focus :
+         {static_cast<QWidget*>(payments->amountStep()),
+          static_cast<QWidget*>(payments->rateStep()), static_cast<QWidget*>(mortgages)}) {
         f.frame.Topics.clear();
         focus->setFocus();
         QTest::keyClick(focus, Qt::Key_F1);
@@ -289,8 +291,8 @@ void ComparisonWindowsTest::helpStatusAndPrintButton() {
     }
 
     // PRINT is there, disabled until something can print; then it runs what it is given.
-    for (ComparisonWindow* window : {static_cast<ComparisonWindow*>(payments),
-                                     static_cast<ComparisonWindow*>(mortgages)}) {
+    for (ComparisonWindow* window :
+         {static_cast<ComparisonWindow*>(payments), static_cast<ComparisonWindow*>(mortgages)}) {
         PictureButton* print = window->printButton();
         QCOMPARE(print->objectName(), QString("307"));
         QVERIFY(!print->isEnabled());
@@ -387,7 +389,8 @@ void ComparisonWindowsTest::loansTheTablesCannotShow() {
         {"huge amount", [](LoanRecord& l) { l.Amount = 1e300; }},
         {"amount not a number", [](LoanRecord& l) { l.Amount = NAN; }},
         {"payments a year", [](LoanRecord& l) { l.NumPay = 5; }},
-        {"below zero", [](LoanRecord& l) {
+        {"below zero",
+         [](LoanRecord& l) {
              l.Intrate = 1.0;
              l.IntrateText = "1";
              l.Amount = 2000.0;

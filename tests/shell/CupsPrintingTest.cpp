@@ -227,8 +227,8 @@ void CupsPrintingTest::tablePrintButtonsSendTheirJobs() {
                                                   {CmdMortgageTable, "mortgage-table"}};
     for (const auto& [command, what] : tables) {
         program.frame->runCommand(command);
-        auto* window = qobject_cast<ComparisonWindow*>(
-            program.frame->mdiArea()->activeSubWindow()->widget());
+        auto* window =
+            qobject_cast<ComparisonWindow*>(program.frame->mdiArea()->activeSubWindow()->widget());
         QVERIFY(window);
         const int before = NewestJob(m_queue).Id;
         bool looked = false;

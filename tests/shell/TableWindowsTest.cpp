@@ -162,7 +162,8 @@ void TableWindowsTest::printButtonsAskForTheirPrintout() {
                                                   {3100, "Can not print mortgage table"}};
     for (const auto& [command, message] : tables) {
         f.frame->runCommand(command);
-        auto* window = qobject_cast<ComparisonWindow*>(f.frame->mdiArea()->activeSubWindow()->widget());
+        auto* window =
+            qobject_cast<ComparisonWindow*>(f.frame->mdiArea()->activeSubWindow()->widget());
         QVERIFY(window->printButton()->isEnabled());
         BoxAnswerer boxes({QMessageBox::Ok});
         window->printButton()->click();
