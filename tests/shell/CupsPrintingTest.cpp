@@ -124,6 +124,21 @@ QStringList PdfText(const QString& path) {
     return lines;
 }
 
+// The text of job `id` once the queue has completed it, its PDF then removed; instead, a line
+// that says what went wrong.
+QStringList CompletedJobText(const QString& queue, int id) {
+    if (FinalState(queue, id) != IPP_JSTATE_COMPLETED) {
+        return {QStringLiteral("job %1 did not complete").arg(id)};
+    }
+    const QString pdf = JobPdf(id);
+    if (pdf.isEmpty()) {
+        return {QStringLiteral("the printer wrote no PDF for job %1").arg(id)};
+    }
+    const QStringList text = PdfText(pdf);
+    QFile::remove(pdf);
+    return text;
+}
+
 struct Cli {
     int ExitCode = -1;
     QString Out;
@@ -182,13 +197,7 @@ void CupsPrintingTest::cliPrintsOnTheQueue() {
     const QRegularExpressionMatch job =
         QRegularExpression(QStringLiteral("^%1-(\\d+)\\n$").arg(m_queue)).match(sent.Out);
     QVERIFY2(job.hasMatch(), qPrintable(sent.Out));
-    const int id = job.captured(1).toInt();
-    QCOMPARE(FinalState(m_queue, id), IPP_JSTATE_COMPLETED);
-    const QString pdf = JobPdf(id);
-    QVERIFY2(!pdf.isEmpty(), "the printer wrote no PDF for the job");
-    const QStringList text = PdfText(pdf);
-    QFile::remove(pdf);
-    QCOMPARE(text, m_direct);
+    QCOMPARE(CompletedJobText(m_queue, job.captured(1).toInt()), m_direct);
 }
 
 void CupsPrintingTest::filePrintSendsTheJob() {
@@ -212,12 +221,7 @@ void CupsPrintingTest::filePrintSendsTheJob() {
     QVERIFY(program.frame->isCommandEnabled(CmdPrint));
     const QueueJob job = NewestJob(m_queue);
     QVERIFY(job.Id > before);
-    QCOMPARE(FinalState(m_queue, job.Id), IPP_JSTATE_COMPLETED);
-    const QString pdf = JobPdf(job.Id);
-    QVERIFY2(!pdf.isEmpty(), "the printer wrote no PDF for the job");
-    const QStringList text = PdfText(pdf);
-    QFile::remove(pdf);
-    QCOMPARE(text, m_direct);
+    QCOMPARE(CompletedJobText(m_queue, job.Id), m_direct);
 }
 
 void CupsPrintingTest::tablePrintButtonsSendTheirJobs() {
@@ -250,15 +254,10 @@ void CupsPrintingTest::tablePrintButtonsSendTheirJobs() {
         QVERIFY(window->printButton()->isEnabled());
         const QueueJob job = NewestJob(m_queue);
         QVERIFY(job.Id > before);
-        QCOMPARE(FinalState(m_queue, job.Id), IPP_JSTATE_COMPLETED);
-        const QString pdf = JobPdf(job.Id);
-        QVERIFY2(!pdf.isEmpty(), "the printer wrote no PDF for the job");
-        const QStringList text = PdfText(pdf);
-        QFile::remove(pdf);
         // The same as the printout written straight to a file.
         const QString direct = m_folder.filePath(QStringLiteral("%1.pdf").arg(what));
         QCOMPARE(RunCli({"print", "--what", what, "--pdf", direct}).ExitCode, 0);
-        QCOMPARE(text, PdfText(direct));
+        QCOMPARE(CompletedJobText(m_queue, job.Id), PdfText(direct));
     }
 }
 
