@@ -1,6 +1,7 @@
 #include "cli/CliCommand.h"
 
 #include "cli/BalanceCommand.h"
+#include "cli/ChartCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/ExtraCommand.h"
 #include "cli/MortgageTableCommand.h"
@@ -41,8 +42,10 @@ const std::vector<CliCommand>& CliCommands() {
          "today, as the desktop program starts with. Needs no graphical session.",
          {"set", "pdf", "printer", "what", "step-amount", "step-rate"}, {}, RunPrint},
         {"extra", "extra [FILE.AMT] AMOUNT [--set KEY=VALUE]...",
-         "Print the new duration and the interest saved when AMOUNT is added to every payment,\n"
-         "as the Additional Payments dialog shows them (simple-interest loans only).",
+         "Print the new duration, the interest saved and the new payoff date when AMOUNT is\n"
+         "added to every payment, as the Additional Payments dialog shows them (simple-interest\n"
+         "loans only). The payments fall on the day of the month of the first payment date,\n"
+         "which files do not hold: as the desktop program starts with, 30 days from today.",
          {"set"}, {}, RunExtra},
         {"balance", "balance [FILE.AMT] N [--set KEY=VALUE]...",
          "Print the balance after payment N as the Remaining Balance dialog shows it; 0 gives\n"
@@ -60,6 +63,13 @@ const std::vector<CliCommand>& CliCommands() {
          "for terms of 10 to 35 years, the total paid (cents cut off) and the payment rounded up\n"
          "to the cent, whatever the loan's own term.",
          {"set"}, {}, RunMortgageTable},
+        {"chart", "chart [FILE.AMT] [--extra AMOUNT] (--svg OUT.svg | --png OUT.png) [--set ...]",
+         "Draw the balance chart of the Balance Chart window, without a display: the balance\n"
+         "after each payment and each year's principal and interest, and with --extra the\n"
+         "balance when AMOUNT is added to every payment. Writes a 960 x 600 SVG, whose\n"
+         "description lists every figure, or PNG, replacing the file in one step. The payment\n"
+         "dates take their day from the first payment date, 30 days from today, as in extra.",
+         {"set", "extra", "svg", "png"}, {}, RunChart},
         {"solve", "solve [--amount A] [--rate R] [--years Y] [--months M] [--payment P]",
          "The loan calculator's Figure step, 12 payments a year: the first of payment, amount,\n"
          "rate and term (years and months) that is blank, omitted or 0 is found from the other\n"

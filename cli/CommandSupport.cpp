@@ -1,7 +1,9 @@
 #include "cli/CommandSupport.h"
 
 #include "cli/LoanSource.h"
+#include "engine/DayNumber.h"
 #include "engine/PaymentTable.h"
+#include "input/LoanEntry.h"
 #include "resources/QuorvaStrings.h"
 
 #include <cstdlib>
@@ -35,6 +37,11 @@ std::optional<LoanArguments> SplitLoanArguments(const char* command, const Comma
 bool LoadScheduleLoan(const char* command, const LoanArguments& arguments, const CommandLine& line,
                       LoanRecord& loan, std::ostream& err) {
     return !Refused(command, LoadLoan(arguments.File, line.Values("set"), loan), err);
+}
+
+void TakeFirstPaymentDateOfToday(LoanRecord& loan) {
+    loan.Today = TodayDayNumber();
+    SetFirstPaymentOffset(loan, 30);
 }
 
 bool Refused(const char* command, const std::string& problem, std::ostream& err) {

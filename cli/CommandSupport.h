@@ -27,6 +27,10 @@ std::optional<LoanArguments> SplitLoanArguments(const char* command, const Comma
 bool LoadScheduleLoan(const char* command, const LoanArguments& arguments, const CommandLine& line,
                       LoanRecord& loan, std::ostream& err);
 
+// Files do not store the first payment date: the commands that show it, or the payment dates
+// that follow from it, take the one the desktop program starts with, 30 days from today.
+void TakeFirstPaymentDateOfToday(LoanRecord& loan);
+
 // Prints `problem` (why the loan cannot be scheduled) as every command does, and says whether
 // there was one.
 bool Refused(const char* command, const std::string& problem, std::ostream& err);

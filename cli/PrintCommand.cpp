@@ -104,10 +104,8 @@ int RunPrint(const CommandLine& line, std::ostream& out, std::ostream& err) {
         !ApplyTableSteps("print", line, loan, err)) {
         return ExitRefused;
     }
-    // Files do not store the first payment date: it is the one the desktop program starts
-    // with, 30 days from today (printed after "Beginning:" when the loan's Datesw asks for it).
-    loan.Today = TodayDayNumber();
-    SetFirstPaymentOffset(loan, 30);
+    // Printed after "Beginning:" when the loan's Datesw asks for it.
+    TakeFirstPaymentDateOfToday(loan);
     const PreparedPrintout printout = PreparePrintout(*kind, loan);
     if (Refused("print", printout.Problem, err)) {
         return ExitRefused;

@@ -48,6 +48,7 @@ constexpr StringEntry Strings[] = {
     {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
+    {46, "Point at the chart for figures; type an extra amount to see a faster payoff"},
     {800, "Interest Type Conflict?"},
     {801, "The combination of loan duration(years) and interest type suggests you may have a "
           "conflict. Review HELP in the Edit Variables Dialog to make sure you have matched the "
@@ -106,6 +107,7 @@ constexpr StringEntry Strings[] = {
     {3200, "Display System Status Dialog"},
     {3250, "Display or Close Tool Bar"},
     {3300, "Display or Close Status Bar"},
+    {3350, "Display Balance and Yearly Payments Chart Window"},
     {4050, "Run the Desktop Calculator"},
     {4100, "Run Quorvling\u00a9 Calculator"},
     {5050, "How to Use the Help Viewer"},

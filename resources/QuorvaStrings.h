@@ -42,6 +42,8 @@ inline constexpr int ScheduleTotalInterest = 42;
 inline constexpr int ScheduleEnd = 43;
 inline constexpr int StatusCompanion = 44;
 inline constexpr int IncrementRateLabel = 45;
+// The balance chart window's own status text.
+inline constexpr int StatusChart = 46;
 inline constexpr int InterestTypeConflictTitle = 800;
 inline constexpr int InterestTypeConflict = 801;
 inline constexpr int CalculatorMissing = 802;

@@ -1,5 +1,6 @@
 #include "shell/gui/ChildStatusTexts.h"
 
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/gui/ComparisonWindow.h"
@@ -21,6 +22,9 @@ int StatusTextOf(const QMdiSubWindow* window) {
     }
     if (qobject_cast<const ScheduleWindow*>(window->widget())) {
         return QuorvaText::StatusSchedule;
+    }
+    if (qobject_cast<const BalanceChartWindow*>(window->widget())) {
+        return QuorvaText::StatusChart;
     }
     const auto* comparison = qobject_cast<const ComparisonWindow*>(window->widget());
     return comparison ? comparison->statusText() : 0;

@@ -1,6 +1,7 @@
-// The frame's status line follows the active MDI window: a schedule or comparison window shows
-// its own text when it becomes active, and a window without one clears the line when it takes
-// over from one that had one.
+// The frame's status line follows the active MDI window: a schedule, chart or comparison window
+// shows its own text when it becomes active, and a window without one clears the line when it
+// takes over from one that had one. One place for every kind: with one hook a kind, the blank
+// of the kind that gave way could land after the text of the one that took over.
 #pragma once
 
 namespace quorvane {

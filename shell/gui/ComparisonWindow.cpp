@@ -4,9 +4,9 @@
 #include "shell/gui/SheetAccessible.h"
 #include "shell/platform/FrameHost.h"
 #include "shell/platform/PictureButton.h"
+#include "shell/platform/WindowHelpKey.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -40,6 +40,7 @@ ComparisonWindow::ComparisonWindow(LoanRecord& loan, FrameHost& frame, const cha
             m_printHandler();
         }
     });
+    TakeHelpKey(*this, [this] { m_frame.showHelpTopic(m_helpTopic); });
     m_frame.showStatusText(m_statusText);
 }
 
@@ -116,27 +117,12 @@ QRect ComparisonWindow::textRect(const SheetText& text) const {
 }
 
 bool ComparisonWindow::event(QEvent* event) {
-    // F1 inside the window is its own help, not the frame's shortcut to the contents.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
     // The frame comes back to the front, after a dialog or a file was opened for instance:
     // show the loan as it is now.
     if (event->type() == QEvent::WindowActivate) {
         refresh();
     }
     return QWidget::event(event);
-}
-
-void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_F1) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this] { m_frame.showHelpTopic(m_helpTopic); }, Qt::QueuedConnection);
 }
 
 void ComparisonWindow::resizeEvent(QResizeEvent* event) {

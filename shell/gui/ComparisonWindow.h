@@ -65,7 +65,6 @@ class ComparisonWindow : public QWidget {
     void addMessage(Sheet& sheet, const std::string& message, QPoint at) const;
 
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -103,6 +103,7 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallChartWindows(frame, loan);
     PrintJobs& printJobs = InstallPrinting(frame, loan);
     InstallTableWindows(frame, loan, printJobs);
     InstallInfoDialogs(frame, loan);

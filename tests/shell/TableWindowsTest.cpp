@@ -3,11 +3,13 @@
 // or File Open changes it, and the status line follows them.
 #include "shell/gui/TableWindows.h"
 #include "engine/LoanRecord.h"
+#include "resources/QuorvaCommands.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/LoanDialogs.h"
 #include "shell/gui/MortgageTableWindow.h"
 #include "shell/gui/PaymentTableWindow.h"
 #include "shell/gui/PrintCommands.h"
+#include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/PictureButton.h"
 #include "tests/shell/TestSupport.h"
@@ -140,6 +142,30 @@ void TableWindowsTest::statusLineFollowsTheActiveTable() {
     f.open<MortgageTableWindow>(3100);
     QCOMPARE(f.status(), mortgagesText);
     f.frame->mdiArea()->activatePreviousSubWindow();
+    QCOMPARE(f.status(), paymentsText);
+
+    // Between kinds of window each shows its own, whichever gave way.
+    InstallScheduleWindows(*f.frame, f.loan);
+    InstallChartWindows(*f.frame, f.loan);
+    const QString scheduleText = "Use the scroll bar to view any part of the amortization";
+    QMdiArea* area = f.frame->mdiArea();
+    QMdiSubWindow* payments = area->activeSubWindow();
+    QMdiSubWindow* mortgages = area->subWindowList().value(1);
+    f.frame->runCommand(CmdSchedule);
+    QMdiSubWindow* schedule = area->activeSubWindow();
+    QCOMPARE(f.status(), scheduleText);
+    area->setActiveSubWindow(mortgages);
+    QCOMPARE(f.status(), mortgagesText);
+    area->setActiveSubWindow(schedule);
+    QCOMPARE(f.status(), scheduleText);
+    f.frame->runCommand(CmdBalanceChart);
+    QMdiSubWindow* chart = area->activeSubWindow();
+    QVERIFY(f.status() != scheduleText && f.status() != QString(" "));
+    area->setActiveSubWindow(schedule);
+    QCOMPARE(f.status(), scheduleText);
+    delete chart;
+    delete schedule;
+    area->setActiveSubWindow(payments);
     QCOMPARE(f.status(), paymentsText);
 
     auto* other = f.frame->mdiArea()->addSubWindow(new QLabel("other"));
