@@ -35,4 +35,17 @@ void TakeFirstPaymentDateOfToday(LoanRecord& loan);
 // there was one.
 bool Refused(const char* command, const std::string& problem, std::ostream& err);
 
+// The payment table's steps as its window sets them: "--step-amount N" (1 to 10 thousand, the
+// spin's range) into the loan's Increment, "--step-rate .125|.250" (the list's choices) into
+// RateIncrement. Prints what is wrong and returns false for a value the window does not offer.
+bool ApplyTableSteps(const char* command, const CommandLine& line, LoanRecord& loan,
+                     std::ostream& err);
+
+// String-table text `number` followed by one blank and `value`: a label and its value, as a
+// line of the tables' text.
+std::string LabelLine(int number, const std::string& value);
+
+// `text` without the blanks around it.
+std::string Trimmed(const std::string& text);
+
 } // namespace quorvane::cli

@@ -23,10 +23,13 @@ PACKAGE_TOOLS=(dpkg-dev file)
 # to read the PDFs it makes.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                libfile-mimeinfo-perl man-db bsdextrautils
-               cups printer-driver-cups-pdf poppler-utils)
-# The sanitizer build and the fuzzers: clang, and its run-time libraries (the sanitizers',
-# LeakSanitizer's and libFuzzer's).
-SANITIZER_PACKAGES=(clang-14 libclang-rt-14-dev)
+               cups printer-driver-cups-pdf poppler-utils
+               # What a screen reader reads of the running program: Xvfb, a session bus and
+               # the accessibility bus, read from Python (tests/accessibility).
+               xvfb dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+               # The sanitizer build and the fuzzers: clang, and its run-time libraries (the
+               # sanitizers', LeakSanitizer's and libFuzzer's).
+               clang-14 libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -69,7 +72,7 @@ build() {
 }
 
 build_sanitized() {
-    install_packages "${PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" "$@"
+    install_packages "${PACKAGES[@]}" "${TEST_PACKAGES[@]}" "$@"
     configure_and_build "$SANITIZE_BUILD" -DCMAKE_CXX_COMPILER=clang++-14 \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON
 }

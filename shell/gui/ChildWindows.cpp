@@ -65,6 +65,10 @@ QMdiSubWindow* ChildWindows::addChild(QWidget* contents, const QString& title, Q
     LeaveTheCloseKeysToTheFrame(*child);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowTitle(title);
+    // A window with a picture of its own shows it instead of the program's.
+    if (contents->testAttribute(Qt::WA_SetWindowIcon)) {
+        child->setWindowIcon(contents->windowIcon());
+    }
     child->setGeometry(0, 0, size.width(), size.height());
     child->show();
     m_area.setActiveSubWindow(child);

@@ -187,6 +187,7 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdOpen, [this] {
         if (m_files.querySaveChanges(this)) {
             m_files.open(this);
+            emit loanChanged();
         }
     });
     m_commands.add(CmdSave, [this] { m_files.save(this); });

@@ -6,34 +6,12 @@
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaStrings.h"
+#include "shell/gui/ChildStatusTexts.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/MessageBox.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
 namespace quorvane {
 namespace {
-
-template <class Window> bool Holds(const QMdiSubWindow* window) {
-    return window && qobject_cast<const Window*>(window->widget());
-}
-
-// A window of this kind that becomes active shows its status text; when it gives way to
-// another window, or to none, the line is cleared. The frame's own destructor ends this
-// connection before the windows go.
-template <class Window> void FollowStatus(FrameWindow& frame, int statusText) {
-    QObject::connect(
-        frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
-        [&frame, statusText, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
-            if (Holds<Window>(window)) {
-                frame.showStatusText(statusText);
-            } else if (Holds<Window>(previous)) {
-                frame.showStatusText(QuorvaText::StatusBlank);
-            }
-            previous = window;
-        });
-}
 
 // Says why the loan cannot be shown in a window titled `caption`, when it cannot.
 bool Refused(FrameWindow& frame, const std::string& problem, const char* caption) {
@@ -55,7 +33,7 @@ void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
         }
         return new ScheduleWindow(content, frame);
     });
-    FollowStatus<ScheduleWindow>(frame, QuorvaText::StatusSchedule);
+    FollowChildStatusTexts(frame);
 }
 
 void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
@@ -66,7 +44,7 @@ void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
         }
         return new BalanceChartWindow(chart, frame);
     });
-    FollowStatus<BalanceChartWindow>(frame, QuorvaText::StatusChart);
+    FollowChildStatusTexts(frame);
 }
 
 } // namespace quorvane
