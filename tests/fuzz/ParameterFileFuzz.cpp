@@ -5,6 +5,7 @@
 #include "engine/TextFormat.h"
 #include "tests/fuzz/FuzzSupport.h"
 
+#include <optional>
 #include <string>
 
 using namespace quorvane;
@@ -39,13 +40,31 @@ std::string Difference(const LoanRecord& a, const LoanRecord& b, bool exact) {
     return {};
 }
 
-LoanRecord Opened(const std::string& path) {
+// Opens the file as File > Open does. A file that is not text, or holds no loan, is refused with
+// a message and leaves the loan as it was.
+std::optional<LoanRecord> Opened(const std::string& path, std::string_view bytes) {
     LoanRecord loan;
     loan.CurrentFileName = path;
     const ParameterLoad load = LoadParameterFile(loan);
+    if (load.Status == ProfileFile::LoadStatus::Unreadable) {
+        LoanRecord untouched;
+        untouched.CurrentFileName = path;
+        const std::string changed = Difference(untouched, loan, true);
+        FUZZ_REQUIRE(!load.Problem.empty() && !load.Caption && changed.empty(),
+                     "file " + Quoted(bytes) + " refused with " + Quoted(load.Problem) + ": " +
+                         changed);
+        return std::nullopt;
+    }
     FUZZ_REQUIRE(load.Status == ProfileFile::LoadStatus::Loaded, "cannot load " + path);
     FUZZ_REQUIRE(load.Caption == "Quorvane - " + path, "caption " + load.Caption.value_or("none"));
     return loan;
+}
+
+// What the program itself saved opens again.
+LoanRecord Reopened(const std::string& path) {
+    std::optional<LoanRecord> loan = Opened(path, "(saved by the program)");
+    FUZZ_REQUIRE(loan.has_value(), "cannot reopen " + path);
+    return *loan;
 }
 
 } // namespace
@@ -53,17 +72,21 @@ LoanRecord Opened(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::AsText(data, size);
     static const std::string path = fuzz::ScratchFolder() + "/LOAN.AMT";
-    FUZZ_REQUIRE(ReplaceFile(path, bytes), "cannot write " + path);
+    FUZZ_REQUIRE(ReplaceFile(path, bytes).Written, "cannot write " + path);
 
     // Opened, saved over itself (keeping whatever else the file holds) and opened again, the
     // loan is the same; saved and opened once more, it is the same to the byte.
-    const LoanRecord first = Opened(path);
+    const std::optional<LoanRecord> opened = Opened(path, bytes);
+    if (!opened) {
+        return 0;
+    }
+    const LoanRecord& first = *opened;
     FUZZ_REQUIRE(SaveParameterFile(first).empty(), "cannot save " + path);
-    const LoanRecord second = Opened(path);
+    const LoanRecord second = Reopened(path);
     const std::string changed = Difference(first, second, false);
     FUZZ_REQUIRE(changed.empty(), "file " + Quoted(bytes) + " saved and opened: " + changed);
     FUZZ_REQUIRE(SaveParameterFile(second).empty(), "cannot save " + path);
-    const LoanRecord third = Opened(path);
+    const LoanRecord third = Reopened(path);
     const std::string drifted = Difference(second, third, true);
     FUZZ_REQUIRE(drifted.empty(), "file " + Quoted(bytes) + " saved twice: " + drifted);
     return 0;

@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzz::AsText(data, size);
     static const std::string path = fuzz::ScratchFolder() + "/PROFILE.INI";
-    FUZZ_REQUIRE(ReplaceFile(path, bytes), "cannot write " + path);
+    FUZZ_REQUIRE(ReplaceFile(path, bytes).Written, "cannot write " + path);
 
     ProfileFile profile;
     FUZZ_REQUIRE(profile.Load(path) == ProfileFile::LoadStatus::Loaded, "cannot load " + path);

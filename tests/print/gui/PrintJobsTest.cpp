@@ -146,7 +146,10 @@ void PrintJobsTest::abortEnterEscapeAndClosingStopTheJob() {
         {"Escape", [](AbortDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
         {"closed", [](AbortDialog* dialog) { dialog->close(); }},
     };
-    for (const auto& [name, answer] : answers) {
+    for (const auto& entry : answers) {
+        // Named apart rather than bound: clang 14 cannot capture a structured binding.
+        const char* const name = entry.first;
+        const auto& answer = entry.second;
         Jobs jobs;
         jobs.OnPage = [&](int page) {
             if (page == 1) {
