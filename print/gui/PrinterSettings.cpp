@@ -113,6 +113,17 @@ std::optional<QByteArray> InputSlotForCode(int code) {
     return QByteArray(*slot);
 }
 
+std::optional<int> CodeForInputSlot(const QByteArray& slot) {
+    const auto row =
+        std::find_if(std::begin(Sources), std::end(Sources), [&slot](const SourceRow& each) {
+            return each.InputSlot && slot == each.InputSlot;
+        });
+    if (row == std::end(Sources)) {
+        return std::nullopt;
+    }
+    return row->Code;
+}
+
 std::optional<int> CopiesForCode(int code) {
     if (code < 1 || code > MaxCopies) {
         return std::nullopt;
