@@ -65,6 +65,22 @@ void AddLoanSettings(QPageSetupDialog& dialog, QWidget* loanSettings) {
     }
 }
 
+// Qt's page setup looks for the printer's paper in its list by name, and a PPD names its sizes
+// its own way ("US Letter"): the paper is found by its size instead.
+void ShowPrinterPaper(QPageSetupDialog& dialog, const QPageSize& paper) {
+    auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+    if (!sizes) {
+        return;
+    }
+    for (int i = 0; i < sizes->count(); ++i) {
+        const QVariant size = sizes->itemData(i);
+        if (size.canConvert<QPageSize>() && qvariant_cast<QPageSize>(size).isEquivalentTo(paper)) {
+            sizes->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 QString PaperName(int code) {
     const auto size = PageSizeForCode(code);
     return size ? size->name() : QString::number(code);
@@ -95,6 +111,7 @@ DriverSetupResult RunSetup(QWidget* owner, const QString& queue, LoanRecord& loa
     form->addRow(QObject::tr("Paper &source:"), source);
     form->addRow(QObject::tr("&Copies:"), copies);
     AddLoanSettings(dialog, feed);
+    ShowPrinterPaper(dialog, printer->pageLayout().pageSize());
 
     if (dialog.exec() != QDialog::Accepted) {
         return DriverSetupResult::Done;

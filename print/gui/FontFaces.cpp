@@ -71,7 +71,7 @@ ResolvedFace ResolvePrinterFace(const QString& face) {
     return {family, true};
 }
 
-QStringList PrintableFaces() {
+QStringList PrintableFaces(const QString& face) {
     const Pattern scalable(FcPatternCreate());
     const std::unique_ptr<FcObjectSet, ObjectSetDeleter> family(
         FcObjectSetBuild(FC_FAMILY, nullptr));
@@ -87,13 +87,19 @@ QStringList PrintableFaces() {
     }
     QSet<QString> seen;
     QStringList faces;
+    const auto add = [&seen, &faces](const QString& family) {
+        if (!family.isEmpty() && family.size() <= MaxFaceLength && !seen.contains(family)) {
+            seen.insert(family);
+            faces.append(family);
+        }
+    };
     for (int i = 0; i < fonts->nfont; ++i) {
         // A family's first name is its own; the others translate it.
-        const QString face = FamilyOf(fonts->fonts[i], 0);
-        if (!face.isEmpty() && face.size() <= MaxFaceLength && !seen.contains(face)) {
-            seen.insert(face);
-            faces.append(face);
-        }
+        add(FamilyOf(fonts->fonts[i], 0));
+    }
+    if (!face.isEmpty() && !faces.contains(face, Qt::CaseInsensitive) &&
+        !ResolvePrinterFace(face).Substituted) {
+        add(face);
     }
     std::sort(faces.begin(), faces.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);

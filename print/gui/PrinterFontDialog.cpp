@@ -91,7 +91,8 @@ void PrinterFontDialog::showSample() {
 }
 
 void SelectPrinterFont(QWidget* owner, LoanRecord& loan) {
-    PrinterFontDialog dialog(PrintableFaces(), QString::fromStdString(loan.Font), owner);
+    const QString loanFace = QString::fromStdString(loan.Font);
+    PrinterFontDialog dialog(PrintableFaces(loanFace), loanFace, owner);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }

@@ -315,7 +315,7 @@ void PrinterSetupTest::followsQueuesAddedAndDeletedWhileOpen() {
 void PrinterSetupTest::setupOpensWithTheLoansSettingsAndOkStoresThem() {
     Setup s;
     s.Loan.Orientation = 2;
-    s.Loan.PaperSize = 9; // A4
+    s.Loan.PaperSize = 1; // Letter, which the printer's PPD calls "US Letter"
     s.Loan.DefaultSource = 1;
     s.Loan.Copies = 4;
     s.Loan.TruetypeOption = 3;
@@ -345,7 +345,7 @@ void PrinterSetupTest::setupOpensWithTheLoansSettingsAndOkStoresThem() {
         QVERIFY(cancel.Done);
     }
     QVERIFY(shown.Landscape);
-    QCOMPARE(shown.Size, QPageSize::A4);
+    QCOMPARE(shown.Size, QPageSize::Letter);
     QCOMPARE(shown.Source, 1);
     QCOMPARE(shown.Copies, 4);
     QCOMPARE(settings(), before);
@@ -368,7 +368,7 @@ void PrinterSetupTest::setupOpensWithTheLoansSettingsAndOkStoresThem() {
     {
         WhenModal change("DRIVERSETUP", [](QDialog& setup) {
             setup.findChild<QRadioButton*>("portrait")->click();
-            ChooseSize(setup, QPageSize::Letter);
+            ChooseSize(setup, QPageSize::A4);
             setup.findChild<QSpinBox*>("Copies")->setValue(2);
             Press(setup, QDialogButtonBox::Ok);
         });
@@ -376,7 +376,7 @@ void PrinterSetupTest::setupOpensWithTheLoansSettingsAndOkStoresThem() {
         setupButton->click();
         QVERIFY(change.Done);
     }
-    QCOMPARE(settings(), (QList<int>{1, 1, 1, 2, 3}));
+    QCOMPARE(settings(), (QList<int>{1, 9, 1, 2, 3}));
     QVERIFY(s.Loan.Modified);
     buttonsRestored();
     // The setup chooses no printer.
@@ -418,12 +418,12 @@ void PrinterSetupTest::fontsTakeOnlyAnotherFace() {
             for (int i = 0; i < list->count(); ++i) {
                 shown << list->item(i)->text();
             }
-            QCOMPARE(shown, faces);
+            QCOMPARE(shown, PrintableFaces(QString::fromStdString(s.Loan.Font)));
             openedAt = dialogOfFonts.face();
             QCOMPARE(Find<QLabel>(&fonts, "1092")->font().pointSize(),
                      PrinterFontDialog::SamplePoints);
             if (!pick.isEmpty()) {
-                list->setCurrentRow(int(faces.indexOf(pick)));
+                list->setCurrentItem(list->findItems(pick, Qt::MatchExactly).value(0));
                 QCOMPARE(Find<QLabel>(&fonts, "1092")->font().family(), pick);
             }
             Find<QPushButton>(&fonts, ok ? "1" : "2")->click();
@@ -434,6 +434,15 @@ void PrinterSetupTest::fontsTakeOnlyAnotherFace() {
         QCOMPARE(dialog->focusWidget(), dialog->printerList());
         QVERIFY(Find<QPushButton>(dialog.get(), "1")->isDefault());
     };
+
+    // The loan's Arial is listed where fontconfig prints it in its metric twin, and the dialog
+    // opens at it.
+    QVERIFY(!faces.contains("Arial"));
+    QVERIFY(PrintableFaces("Arial").contains("Arial"));
+    choose({}, true);
+    QCOMPARE(openedAt, QString("Arial"));
+    QCOMPARE(s.Loan.Font, std::string("Arial"));
+    QVERIFY(!s.Loan.Modified);
 
     s.Loan.Font = "Liberation Sans";
     // The same face: nothing changes.
