@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QSpinBox>
 
+#include <functional>
 #include <new>
 
 namespace quorvane {
@@ -46,13 +47,13 @@ void FillSources(QComboBox& box, const QString& queue, int loanSource) {
     box.setCurrentIndex(box.findData(loanSource));
 }
 
-// Qt's page setup offers margins and pages per sheet, which loans do not keep (the printouts
-// lay their pages out themselves): those groups are hidden, and the paper source and copies
-// take their place. Should Qt's dialog ever be built differently, the two show below it.
+// Qt's page setup offers margins (with their unit) and pages per sheet, which loans do not keep
+// (the printouts lay their pages out themselves): those are hidden, and the paper source and
+// copies take their place. Should Qt's dialog ever be built differently, the two show below it.
 void AddLoanSettings(QPageSetupDialog& dialog, QWidget* loanSettings) {
-    for (const char* unkept : {"groupBox", "pagesPerSheetButtonGroup"}) {
-        if (auto* group = dialog.findChild<QGroupBox*>(QString::fromLatin1(unkept))) {
-            group->hide();
+    for (const char* unkept : {"groupBox", "pagesPerSheetButtonGroup", "unitCombo"}) {
+        if (auto* part = dialog.findChild<QWidget*>(QString::fromLatin1(unkept))) {
+            part->hide();
         }
     }
     auto* page = dialog.findChild<QWidget*>(QStringLiteral("QPageSetupWidget"));
@@ -66,18 +67,28 @@ void AddLoanSettings(QPageSetupDialog& dialog, QWidget* loanSettings) {
 }
 
 // Qt's page setup looks for the printer's paper in its list by name, and a PPD names its sizes
-// its own way ("US Letter"): the paper is found by its size instead.
+// its own way ("US Letter"), sometimes one size under several names ("ANSI A" is Letter too):
+// the paper is found by its key ("Letter") instead, or else by its size.
 void ShowPrinterPaper(QPageSetupDialog& dialog, const QPageSize& paper) {
     auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
     if (!sizes) {
         return;
     }
-    for (int i = 0; i < sizes->count(); ++i) {
-        const QVariant size = sizes->itemData(i);
-        if (size.canConvert<QPageSize>() && qvariant_cast<QPageSize>(size).isEquivalentTo(paper)) {
-            sizes->setCurrentIndex(i);
-            return;
+    const auto find = [sizes](const std::function<bool(const QPageSize&)>& matches) {
+        for (int i = 0; i < sizes->count(); ++i) {
+            const QVariant size = sizes->itemData(i);
+            if (size.canConvert<QPageSize>() && matches(qvariant_cast<QPageSize>(size))) {
+                return i;
+            }
         }
+        return -1;
+    };
+    int line = find([&paper](const QPageSize& size) { return size.key() == paper.key(); });
+    if (line < 0) {
+        line = find([&paper](const QPageSize& size) { return size.isEquivalentTo(paper); });
+    }
+    if (line >= 0) {
+        sizes->setCurrentIndex(line);
     }
 }
 
@@ -111,7 +122,8 @@ DriverSetupResult RunSetup(QWidget* owner, const QString& queue, LoanRecord& loa
     form->addRow(QObject::tr("Paper &source:"), source);
     form->addRow(QObject::tr("&Copies:"), copies);
     AddLoanSettings(dialog, feed);
-    ShowPrinterPaper(dialog, printer->pageLayout().pageSize());
+    ShowPrinterPaper(
+        dialog, PageSizeForCode(settings.PaperSize).value_or(printer->pageLayout().pageSize()));
 
     if (dialog.exec() != QDialog::Accepted) {
         return DriverSetupResult::Done;

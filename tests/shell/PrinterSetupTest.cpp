@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageSetupDialog>
@@ -109,11 +110,16 @@ struct RestoreQueues {
             CupsCommand("lpadmin", {"-x", added});
         }
     }
-    // A queue of the test's own, with the fixture's device and no driver; removed at the end.
-    bool add(const QString& queue) {
+    // A queue of the test's own, with the fixture's device and no driver, or the driver of
+    // `ppd`; removed at the end.
+    bool add(const QString& queue, const QString& ppd = {}) {
         Added << queue;
+        QStringList model = {"-m", "raw"};
+        if (!ppd.isEmpty()) {
+            model = QStringList{"-P", ppd};
+        }
         return CupsCommand("lpadmin",
-                           {"-p", queue, "-E", "-v", FixtureValue("DEVICE"), "-m", "raw"});
+                           QStringList{"-p", queue, "-E", "-v", FixtureValue("DEVICE")} + model);
     }
     QStringList Added;
 };
@@ -206,6 +212,7 @@ class PrinterSetupTest final : public QObject {
     void doubleClickActsAsOk();
     void followsQueuesAddedAndDeletedWhileOpen();
     void setupOpensWithTheLoansSettingsAndOkStoresThem();
+    void setupOffersTheQueuesTraysThatLoansCanKeep();
     void setupOfAQueueThatIsGoneSaysSo();
     void fontsTakeOnlyAnotherFace();
     void aJobAfterOkGoesToTheChosenQueueTurnedAsChosen();
@@ -379,9 +386,66 @@ void PrinterSetupTest::setupOpensWithTheLoansSettingsAndOkStoresThem() {
     QCOMPARE(settings(), (QList<int>{1, 9, 1, 2, 3}));
     QVERIFY(s.Loan.Modified);
     buttonsRestored();
+
+    // A paper size of the user's own has no number in loan files: the loan keeps its size, and
+    // the user is told so; the other settings are taken.
+    s.Loan.Modified = false;
+    {
+        WhenModal custom("DRIVERSETUP", [](QDialog& setup) {
+            auto* sizes = setup.findChild<QComboBox*>("pageSizeCombo");
+            sizes->setCurrentIndex(sizes->findText("Custom"));
+            setup.findChild<QDoubleSpinBox*>("pageWidth")->setValue(100);
+            setup.findChild<QDoubleSpinBox*>("pageHeight")->setValue(150);
+            setup.findChild<QSpinBox*>("Copies")->setValue(5);
+            Press(setup, QDialogButtonBox::Ok);
+        });
+        BoxAnswerer boxes({QMessageBox::Ok});
+        setupButton->click();
+        QVERIFY(custom.Done);
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts[0].startsWith("Loan files cannot keep the paper size \"") &&
+                     boxes.Texts[0].endsWith("\": the loan keeps \"A4\"."),
+                 qPrintable(boxes.Texts[0]));
+    }
+    QCOMPARE(settings(), (QList<int>{1, 9, 1, 5, 3}));
+    QVERIFY(s.Loan.Modified);
+
     // The setup chooses no printer.
     QVERIFY(dialog->isVisible());
     QVERIFY(!s.Jobs.printerChosen());
+}
+
+void PrinterSetupTest::setupOffersTheQueuesTraysThatLoansCanKeep() {
+    RestoreQueues restore;
+    // Upper (the usual tray), Lower, Manual and a photo tray loan files have no number for.
+    QVERIFY(restore.add("QuorvaneTrays", TRAYS_PPD));
+    Setup s;
+    s.Loan.DefaultSource = 5; // an envelope feeder, which this printer does not have
+    const auto dialog = s.open();
+    dialog->printerList()->setCurrentRow(Lines(*dialog).indexOf("QuorvaneTrays on " + m_port));
+    // The driver's version, after the comma of its make and model, is left out.
+    QCOMPARE(dialog->selectedDevice(), "QuorvaneTrays=Quorvane Tray Test Printer," + m_port);
+    QStringList offered;
+    QList<int> codes;
+    int shown = 0;
+    WhenModal trays("DRIVERSETUP", [&](QDialog& setup) {
+        auto* sources = setup.findChild<QComboBox*>("PaperSource");
+        for (int i = 0; i < sources->count(); ++i) {
+            offered << sources->itemText(i);
+            codes << sources->itemData(i).toInt();
+        }
+        shown = sources->currentData().toInt();
+        sources->setCurrentIndex(offered.indexOf("Manual Feed"));
+        Press(setup, QDialogButtonBox::Ok);
+    });
+    Find<QPushButton>(dialog.get(), "452")->click();
+    QVERIFY(trays.Done);
+    // The loan's own source stays offered (and selected), so that OK alone keeps it.
+    QCOMPARE(offered,
+             (QStringList{"Printer's usual tray", "Lower Tray", "Manual Feed", "Envelope"}));
+    QCOMPARE(codes, (QList<int>{1, 2, 4, 5}));
+    QCOMPARE(shown, 5);
+    QCOMPARE(s.Loan.DefaultSource, 4);
 }
 
 void PrinterSetupTest::setupOfAQueueThatIsGoneSaysSo() {
