@@ -154,10 +154,11 @@ QString PrinterSetupDialog::selectedDevice() const {
     return line ? Text(line->Device) : QString();
 }
 
+// The list's current line: Ctrl+click can clear the highlight of the only selected line, and OK
+// still means that line.
 const PrinterLine* PrinterSetupDialog::selectedLine() const {
     const int row = m_list->currentRow();
-    if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size() ||
-        !m_list->item(row)->isSelected()) {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_lines.size()) {
         return nullptr;
     }
     return &m_lines[static_cast<std::size_t>(row)];

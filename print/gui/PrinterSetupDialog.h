@@ -41,7 +41,7 @@ class PrinterSetupDialog final : public FrameDialog {
     int exec() override;
 
     QListWidget* printerList() const { return m_list; }
-    // The device string of the selected line; empty when none is selected.
+    // The device string of the current line; empty when there is none.
     QString selectedDevice() const;
 
   private:

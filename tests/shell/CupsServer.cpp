@@ -108,7 +108,11 @@ QStringList PdfText(const QString& path) {
 }
 
 bool CupsCommand(const QString& program, const QStringList& arguments) {
-    return QProcess::execute(program, arguments) == 0;
+    // Its warnings (raw queues and PPDs are deprecated) would only clutter the test's output.
+    QProcess command;
+    command.start(program, arguments);
+    return command.waitForFinished(30000) && command.exitStatus() == QProcess::NormalExit &&
+           command.exitCode() == 0;
 }
 
 } // namespace quorvane::test

@@ -40,7 +40,8 @@ QString JobPdf(int id, int waitMs = 30000);
 // two renderings of the same printout read the same even where they space words differently.
 QStringList PdfText(const QString& path);
 
-// Runs a CUPS administration command (lpadmin, cupsaccept, ...); true when it succeeded.
+// Runs a CUPS administration command (lpadmin, cupsaccept, ...) quietly; true when it
+// succeeded.
 bool CupsCommand(const QString& program, const QStringList& arguments);
 
 } // namespace quorvane::test
