@@ -18,6 +18,8 @@ int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
     if (!LoadScheduleLoan("extra", *arguments, line, loan, err)) {
         return ExitRefused;
     }
+    // The payments fall on the day of the month of the first payment date.
+    TakeFirstPaymentDateOfToday(loan);
     const SchedulePanelContent panel = FillSchedulePanel(loan);
     if (Refused("extra", panel.Problem, err)) {
         return ExitRefused;
@@ -33,7 +35,8 @@ int RunExtra(const CommandLine& line, std::ostream& out, std::ostream& err) {
         return ExitRefused;
     }
     out << "New duration: " << effect.DurationText << '\n'
-        << "Interest saved: " << effect.SavedText << '\n';
+        << "Interest saved: " << effect.SavedText << '\n'
+        << "New payoff date: " << effect.PayoffDateText << '\n';
     return 0;
 }
 

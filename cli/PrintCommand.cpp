@@ -70,23 +70,43 @@ class Graphics final {
     QGuiApplication m_app;
 };
 
+// Which printout --what names: the schedule when it is not given.
+std::optional<PrintoutKind> PrintoutOf(const CommandLine& line, std::ostream& err) {
+    const auto what = line.Values("what");
+    if (what.empty()) {
+        return PrintoutKind::AmortizationSchedule;
+    }
+    const std::pair<const char*, PrintoutKind> names[] = {
+        {"schedule", PrintoutKind::AmortizationSchedule},
+        {"payment-table", PrintoutKind::PaymentTable},
+        {"mortgage-table", PrintoutKind::MortgageTable},
+    };
+    for (const auto& [name, kind] : names) {
+        if (what.size() == 1 && what.front() == name) {
+            return kind;
+        }
+    }
+    err << "quorva-cli print: give --what schedule, payment-table or mortgage-table, once\n";
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunPrint(const CommandLine& line, std::ostream& out, std::ostream& err) {
     const auto arguments = SplitLoanArguments("print", line, nullptr, err);
     const auto destination = arguments ? DestinationOf(line, err) : std::nullopt;
-    if (!destination) {
+    const auto kind = destination ? PrintoutOf(line, err) : std::nullopt;
+    if (!kind) {
         return ExitUsage;
     }
     LoanRecord loan;
-    if (!LoadScheduleLoan("print", *arguments, line, loan, err)) {
+    if (!LoadScheduleLoan("print", *arguments, line, loan, err) ||
+        !ApplyTableSteps("print", line, loan, err)) {
         return ExitRefused;
     }
-    // Files do not store the first payment date: it is the one the desktop program starts
-    // with, 30 days from today (printed after "Beginning:" when the loan's Datesw asks for it).
-    loan.Today = TodayDayNumber();
-    SetFirstPaymentOffset(loan, 30);
-    const PreparedPrintout printout = PrepareSchedulePrintout(loan);
+    // Printed after "Beginning:" when the loan's Datesw asks for it.
+    TakeFirstPaymentDateOfToday(loan);
+    const PreparedPrintout printout = PreparePrintout(*kind, loan);
     if (Refused("print", printout.Problem, err)) {
         return ExitRefused;
     }
@@ -104,7 +124,7 @@ int RunPrint(const CommandLine& line, std::ostream& out, std::ostream& err) {
         device = OpenQueueDevice(destination->Queue, settings);
     }
 
-    const PrintRequest& request = PrintRequestFor(PrintoutKind::AmortizationSchedule);
+    const PrintRequest& request = PrintRequestFor(*kind);
     if (!device->StartDocument(request.DocumentName)) {
         err << "quorva-cli print: Unable to start print job: " << device->FailureText() << '\n';
         return ExitRefused;

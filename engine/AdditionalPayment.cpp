@@ -50,10 +50,15 @@ AdditionalPaymentEffect ShowAdditionalPaymentEffect(const PanelLoan& loan,
         }
     }
 
+    effect.Additional = additional;
     effect.NewDuration = duration;
     effect.InterestSaved = work.TotalInterest - projectedInterest;
+    effect.PayoffDate = PaymentDate(loan.Calendar, duration);
     effect.DurationText = Format("%3.2d", duration);
     effect.SavedText = Format("$ %s", FormatMoney(effect.InterestSaved).c_str());
+    effect.PayoffDateText = DateText(effect.PayoffDate);
+    effect.Projection.assign(work.Schedule.begin(),
+                             work.Schedule.begin() + static_cast<std::ptrdiff_t>(duration) + 1);
     return effect;
 }
 

@@ -71,7 +71,14 @@ DayNumber ParseDate(std::string_view text) {
     return year * 1000 + dayOfYear;
 }
 
-std::string FormatDate(DayNumber value, int direction) {
+namespace {
+
+struct CalendarDay {
+    int year;
+    MonthAndDay date;
+};
+
+CalendarDay Decode(DayNumber value, int direction) {
     int year = FloorDiv(value, 1000);
     int day = value - year * 1000;
     if (direction < 0 && day > YearLength(year)) {
@@ -86,7 +93,18 @@ std::string FormatDate(DayNumber value, int direction) {
         rest -= MonthLength(month, date.year);
         ++month;
     }
-    return Format("%2.2i/%2.2i/%2.2i", month + 1, rest, FloorMod(date.year, 100));
+    return {date.year, {month + 1, rest}};
+}
+
+} // namespace
+
+MonthAndDay MonthAndDayOf(DayNumber value) {
+    return Decode(value, 1).date;
+}
+
+std::string FormatDate(DayNumber value, int direction) {
+    const CalendarDay day = Decode(value, direction);
+    return Format("%2.2i/%2.2i/%2.2i", day.date.Month, day.date.Day, FloorMod(day.year, 100));
 }
 
 DayNumber AddDays(DayNumber date, int days) {

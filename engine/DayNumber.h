@@ -14,6 +14,13 @@ namespace quorvane {
 // nearer end, so the month table is never read outside its bounds.
 DayNumber ParseDate(std::string_view text);
 
+// The month (1 to 12) and the day of the month of a DayNumber, read as FormatDate reads it.
+struct MonthAndDay {
+    int Month = 1;
+    int Day = 1;
+};
+MonthAndDay MonthAndDayOf(DayNumber value);
+
 // Writes a DayNumber as "mm/dd/yy". A value may be a plain sum of a date and a number of days
 // that spilled over a year end by up to a year; `direction` is the sign of the days that were
 // added, which tells a borrow from the year part (93005 - 10) from a spill past 31 December.

@@ -79,6 +79,10 @@ struct LoanRecord {
     DayNumber Today = 0;
     int FirstPaymentOffset = 30;
     bool Modified = false;
+    // The rate step of the payment comparison table, in percentage points: .250 or .125 as
+    // its list offers. The last choice holds for the whole run (also for a table opened
+    // later, and for its printout); it is not saved.
+    double RateIncrement = 0.25;
 
     bool IsRuleOf78() const { return Intsw == SwitchNo; }
 };

@@ -14,6 +14,7 @@ PanelLoan PanelLoanOf(const LoanRecord& loan) {
     panel.PaymentCount = loan.NumPay * loan.Years + loan.Months;
     panel.Intsw = loan.Intsw;
     panel.OddDaysFactor = loan.OddDaysFactor;
+    panel.Calendar = PaymentCalendarOf(loan);
     return panel;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/LoanRecord.h"
+#include "engine/PaymentCalendar.h"
 
 namespace quorvane {
 
@@ -16,6 +17,8 @@ struct PanelLoan {
     // Taken with the rest, so interest type and first period match the panel's schedule too.
     int Intsw = SwitchYes;
     double OddDaysFactor = 0.0;
+    // When its payments fall, for the payoff date of a faster schedule.
+    PaymentCalendar Calendar;
 
     bool IsRuleOf78() const { return Intsw == SwitchNo; }
 };

@@ -5,6 +5,7 @@
 #include "engine/LoanRecord.h"
 #include "print/PageDevice.h"
 #include "print/PrintPage.h"
+#include "print/PrintRequest.h"
 
 #include <functional>
 #include <string>
@@ -22,5 +23,13 @@ struct PreparedPrintout {
 // The amortization schedule of `loan` as it is now, computed once. The printout keeps its own
 // copy of the loan's texts and the computed figures, so later changes do not reach it.
 PreparedPrintout PrepareSchedulePrintout(const LoanRecord& loan);
+
+// The payment table of `loan` as its window shows it now (the loan's Increment and the
+// program's RateIncrement), and the mortgage table; computed once, like the schedule.
+PreparedPrintout PreparePaymentTablePrintout(const LoanRecord& loan);
+PreparedPrintout PrepareMortgageTablePrintout(const LoanRecord& loan);
+
+// The printout `kind` names, of `loan` as it is now.
+PreparedPrintout PreparePrintout(PrintoutKind kind, const LoanRecord& loan);
 
 } // namespace quorvane

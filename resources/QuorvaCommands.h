@@ -22,6 +22,7 @@ enum QuorvaCommand : int {
     CmdPcStatus = 3200,
     CmdToolBar = 3250,
     CmdStatusBar = 3300,
+    CmdBalanceChart = 3350,
     CmdCalculator = 4050,
     CmdCompanion = 4100,
     CmdHelpOnHelpIndex = 5000,

@@ -25,6 +25,7 @@ constexpr MenuItem EditItems[] = {{CmdEditVariables, "&Variables..."},
 constexpr MenuItem ViewItems[] = {
     {CmdPaymentTable, "Payment &Table"},
     {CmdMortgageTable, "&Mortgage Table"},
+    {CmdBalanceChart, "Balance C&hart"},
     {CmdSchedule, "&Schedule"},
     {CmdPcStatus, "&PC Status..."},
     {0, nullptr},

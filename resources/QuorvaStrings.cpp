@@ -34,10 +34,12 @@ constexpr StringEntry Strings[] = {
     {27, "Information on the program and QVS"},
     {28, "Use the scroll bar to view any part of the amortization"},
     {29, "Information displayed may not be accurate for clones"},
+    {30, "Comparative payments for different loans"},
     {31, "Enter a file name to export to"},
     {32, "Select Printer and Setup"},
     {33, "Desktop Calculator"},
     {35, "Hit Enter key or click ABORT to stop"},
+    {36, "Comparative totals for different loan durations"},
     {37, "Affect Of Additional Payments"},
     {38, "Remaining Balance After Selected Payment"},
     {39, "\tAmortization Schedule"},
@@ -47,6 +49,7 @@ constexpr StringEntry Strings[] = {
     {43, "\tEnd of Amortization"},
     {44, "Select Help for instructions on Quorvling\u00a9"},
     {45, "Increment Rate:"},
+    {46, "Point at the chart for figures; type an extra amount to see a faster payoff"},
     {800, "Interest Type Conflict?"},
     {801, "The combination of loan duration(years) and interest type suggests you may have a "
           "conflict. Review HELP in the Edit Variables Dialog to make sure you have matched the "
@@ -107,6 +110,7 @@ constexpr StringEntry Strings[] = {
     {3200, "Display System Status Dialog"},
     {3250, "Display or Close Tool Bar"},
     {3300, "Display or Close Status Bar"},
+    {3350, "Display Balance and Yearly Payments Chart Window"},
     {4050, "Run the Desktop Calculator"},
     {4100, "Run Quorvling\u00a9 Calculator"},
     {5050, "How to Use the Help Viewer"},

@@ -8,6 +8,15 @@ namespace quorvane {
 // text has the command's own number (QuorvaCommands.h).
 namespace QuorvaText {
 inline constexpr int WindowCreationFailed = 6;
+// The labels of the comparison tables and their printouts.
+inline constexpr int LoanAmountLabel = 9;
+inline constexpr int InterestRateLabel = 10;
+inline constexpr int PaymentsLabel = 11;
+inline constexpr int RatesLabel = 12;
+inline constexpr int IncrementAmountLabel = 13;
+inline constexpr int YearsLabel = 15;
+inline constexpr int MonthlyLabel = 16;
+inline constexpr int TotalLabel = 17;
 inline constexpr int StatusEditVariables = 21;
 // A blank status line: shown when a window or dialog that set a text goes away.
 inline constexpr int StatusBlank = 22;
@@ -17,11 +26,13 @@ inline constexpr int StatusParameters = 25;
 inline constexpr int StatusAbout = 27;
 inline constexpr int StatusSchedule = 28;
 inline constexpr int StatusPcStatus = 29;
+inline constexpr int StatusPaymentTable = 30;
 inline constexpr int StatusExport = 31;
 inline constexpr int StatusPrinterSetup = 32;
 inline constexpr int StatusCalculator = 33;
 // Shown while a print job runs.
 inline constexpr int StatusPrinting = 35;
+inline constexpr int StatusMortgageTable = 36;
 inline constexpr int StatusAdditionalPayments = 37;
 inline constexpr int StatusRemainingBalance = 38;
 // The schedule printout's title, column heading, yearly and total interest lines and its end.
@@ -31,6 +42,9 @@ inline constexpr int ScheduleYearInterest = 41;
 inline constexpr int ScheduleTotalInterest = 42;
 inline constexpr int ScheduleEnd = 43;
 inline constexpr int StatusCompanion = 44;
+inline constexpr int IncrementRateLabel = 45;
+// The balance chart window's own status text.
+inline constexpr int StatusChart = 46;
 inline constexpr int InterestTypeConflictTitle = 800;
 inline constexpr int InterestTypeConflict = 801;
 inline constexpr int CalculatorMissing = 802;

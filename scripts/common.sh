@@ -5,9 +5,12 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
 # Build and test dependencies; the desktop programs' come in with qt6-base-dev. Printing
-# talks to CUPS and asks fontconfig for the printer font.
-PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev libgtest-dev
-          libbenchmark-dev fonts-liberation libcups2-dev libfontconfig-dev)
+# talks to CUPS and asks fontconfig for the printer font. The balance chart draws with Qt
+# Charts, whose CMake files need Qt's OpenGL ones (Debian's qt6-charts-dev does not bring them
+# in).
+PACKAGES=(cmake g++ make python3 pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev
+          libqt6opengl6-dev libgtest-dev libbenchmark-dev fonts-liberation libcups2-dev
+          libfontconfig-dev)
 # Making the Debian package (cpack -G DEB): dpkg-shlibdeps finds its dependencies, and CPack
 # picks the programs out with file.
 PACKAGE_TOOLS=(dpkg-dev file)
@@ -17,7 +20,10 @@ PACKAGE_TOOLS=(dpkg-dev file)
 # to read the PDFs it makes.
 TEST_PACKAGES=(desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                libfile-mimeinfo-perl man-db bsdextrautils
-               cups printer-driver-cups-pdf poppler-utils)
+               cups printer-driver-cups-pdf poppler-utils
+               # What a screen reader reads of the running program: Xvfb, a session bus and
+               # the accessibility bus, read from Python (tests/accessibility).
+               xvfb dbus at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

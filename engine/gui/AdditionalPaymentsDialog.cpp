@@ -13,7 +13,7 @@ namespace quorvane {
 AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameHost& frame,
                                                    QWidget* parent)
     : QDialog(parent), m_loan(loan), m_amount(new QLineEdit), m_duration(new QLabel),
-      m_saved(new QLabel), m_problem(new QLabel) {
+      m_saved(new QLabel), m_payoff(new QLabel), m_problem(new QLabel) {
     setObjectName("ADDPAY");
     setWindowTitle(QStringLiteral("Additional Payments"));
     m_amount->setObjectName("459");
@@ -21,6 +21,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameH
     m_amount->setMaxLength(9);
     m_duration->setObjectName("457");
     m_saved->setObjectName("458");
+    m_payoff->setObjectName("456");
     m_problem->setObjectName("Problem");
     m_problem->setWordWrap(true);
     // Room for a message of two lines, so the dialog keeps its size when one appears.
@@ -28,6 +29,7 @@ AdditionalPaymentsDialog::AdditionalPaymentsDialog(const PanelLoan& loan, FrameH
     LayOutAnalysisDialog(*this, {{"Additional payment amount:", m_amount},
                                  {"New duration:", m_duration},
                                  {"Interest saved:", m_saved},
+                                 {"New payoff date:", m_payoff},
                                  {nullptr, m_problem}});
     connect(m_amount, &QLineEdit::textChanged, this, &AdditionalPaymentsDialog::showEffect);
     showEffect();
@@ -40,6 +42,7 @@ void AdditionalPaymentsDialog::showEffect() {
         ShowAdditionalPaymentEffect(m_loan, m_amount->text().toStdString());
     m_duration->setText(QString::fromStdString(effect.DurationText));
     m_saved->setText(QString::fromStdString(effect.SavedText));
+    m_payoff->setText(QString::fromStdString(effect.PayoffDateText));
     m_problem->setText(QString::fromStdString(effect.Problem));
 }
 

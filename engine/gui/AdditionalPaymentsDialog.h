@@ -1,7 +1,7 @@
-// Additional Payments ("ADDPAY"): the new duration and the interest saved when a fixed extra
-// amount goes with every payment of the panel's loan, recomputed by the core on every change
-// of the amount field; an amount the core refuses shows its message below instead of the
-// answers. Closes with OK; it changes nothing outside itself.
+// Additional Payments ("ADDPAY"): the new duration, the interest saved and the new payoff date
+// when a fixed extra amount goes with every payment of the panel's loan, recomputed by the core
+// on every change of the amount field; an amount the core refuses shows its message below
+// instead of the answers. Closes with OK; it changes nothing outside itself.
 #pragma once
 
 #include "engine/PanelLoan.h"
@@ -27,6 +27,7 @@ class AdditionalPaymentsDialog final : public QDialog {
     QLineEdit* m_amount;
     QLabel* m_duration;
     QLabel* m_saved;
+    QLabel* m_payoff;
     QLabel* m_problem;
 };
 

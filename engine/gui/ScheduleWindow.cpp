@@ -3,9 +3,9 @@
 #include "engine/gui/SchedulePanelView.h"
 #include "resources/QuorvaStrings.h"
 #include "shell/platform/FrameHost.h"
+#include "shell/platform/WindowHelpKey.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -25,28 +25,8 @@ ScheduleWindow::ScheduleWindow(const SchedulePanelContent& content, FrameHost& f
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller);
     setFocusProxy(m_panel);
+    TakeHelpKey(*this, [this] { m_frame.showHelpTopic(HelpTopic); });
     m_frame.showStatusText(QuorvaText::StatusSchedule);
-}
-
-bool ScheduleWindow::event(QEvent* event) {
-    // F1 inside the window is its own help, not the frame's shortcut to the contents; taking
-    // the shortcut check lets the key arrive as a key press.
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-void ScheduleWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_F1) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // Queued, so the help window opens once the key has been dealt with.
-    QMetaObject::invokeMethod(
-        this, [this] { m_frame.showHelpTopic(HelpTopic); }, Qt::QueuedConnection);
 }
 
 void ScheduleWindow::resizeEvent(QResizeEvent* event) {

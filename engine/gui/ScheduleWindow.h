@@ -25,8 +25,6 @@ class ScheduleWindow final : public QWidget {
     SchedulePanelView* panel() const { return m_panel; }
 
   protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

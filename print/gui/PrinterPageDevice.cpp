@@ -10,18 +10,24 @@
 namespace quorvane {
 namespace {
 
-Qt::BrushStyle HatchStyle(Hatch hatch) {
-    switch (hatch) {
-    case Hatch::DiagonalCross:
-        return Qt::DiagCrossPattern;
-    case Hatch::BackwardDiagonal:
-        return Qt::BDiagPattern;
-    case Hatch::ForwardDiagonal:
-        return Qt::FDiagPattern;
-    case Hatch::Solid:
-        break;
+// Draws the hatch lines of `style` across `area`, `spacing` dots apart: backward diagonals rise
+// from left to right, forward ones fall. They are drawn as lines, not as a pattern brush, whose
+// eight-dot cells Qt's PDF output keeps at the printer's own dots, far too fine to see.
+void DrawHatch(QPainter& painter, const QRect& area, Hatch style, int spacing) {
+    const bool rising = style == Hatch::BackwardDiagonal || style == Hatch::DiagonalCross;
+    const bool falling = style == Hatch::ForwardDiagonal || style == Hatch::DiagonalCross;
+    const int height = area.height();
+    painter.save();
+    painter.setClipRect(area);
+    for (int x = area.left() - height; x <= area.right(); x += spacing) {
+        if (rising) {
+            painter.drawLine(x, area.bottom(), x + height, area.top());
+        }
+        if (falling) {
+            painter.drawLine(x, area.top(), x + height, area.bottom());
+        }
     }
-    return Qt::SolidPattern;
+    painter.restore();
 }
 
 QString FromUtf8(std::string_view text) {
@@ -122,21 +128,21 @@ void PrinterPageDevice::TextLine(int y, std::string_view text, std::span<const i
 void PrinterPageDevice::Rectangle(int left, int top, int right, int bottom, const Brush& brush) {
     beginPendingPages();
     const QColor colour(QRgb(0xFF000000u | brush.Rgb));
-    QBrush fill(colour, HatchStyle(brush.Style));
-    if (brush.Style != Hatch::Solid) {
-        // Hatch lines as far apart as on a screen, whatever the printer's resolution; the
-        // spaces between them are white.
-        const qreal scale = m_printer.logicalDpiX() / 96.0;
-        fill.setTransform(QTransform::fromScale(scale, scale));
-        m_painter.setBackgroundMode(Qt::OpaqueMode);
-        m_painter.setBackground(Qt::white);
-    }
+    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     // A hairline as a 300-dpi printer draws its thinnest pen.
-    m_painter.setPen(QPen(Qt::black, std::max(1, m_printer.logicalDpiX() / 300)));
-    m_painter.setBrush(fill);
-    m_painter.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
-    m_painter.setBackgroundMode(Qt::TransparentMode);
+    const int hairline = std::max(1, m_printer.logicalDpiX() / 300);
+    if (brush.Style == Hatch::Solid) {
+        m_painter.fillRect(area, colour);
+    } else {
+        // Hatch lines as far apart as on a screen (8 pixels at 96 dpi), whatever the printer's
+        // resolution; the spaces between them are white.
+        m_painter.fillRect(area, Qt::white);
+        m_painter.setPen(QPen(colour, hairline));
+        DrawHatch(m_painter, area, brush.Style, std::max(1, m_printer.logicalDpiX() / 12));
+    }
+    m_painter.setPen(QPen(Qt::black, hairline));
     m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(area);
 }
 
 int PrinterPageDevice::NewFrame() {

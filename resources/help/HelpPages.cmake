@@ -25,6 +25,7 @@ set(QUORVANE_HELP_PAGES
     3200.html
     3250.html
     3300.html
+    3350.html
     4000.html
     4050.html
     4100.html
@@ -50,4 +51,5 @@ set(QUORVANE_HELP_PAGES
     20000.html
     21000.html
     22000.html
+    23000.html
 )

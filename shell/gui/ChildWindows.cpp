@@ -13,6 +13,9 @@ namespace {
 
 // The number in a schedule window's title, kept on the window.
 constexpr const char* ScheduleNumberProperty = "scheduleNumber";
+// The kind and number of the other numbered windows.
+constexpr const char* KindProperty = "windowKind";
+constexpr const char* NumberProperty = "windowNumber";
 
 QList<QKeySequence> CloseKeys() {
     QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
@@ -62,6 +65,10 @@ QMdiSubWindow* ChildWindows::addChild(QWidget* contents, const QString& title, Q
     LeaveTheCloseKeysToTheFrame(*child);
     child->setAttribute(Qt::WA_DeleteOnClose);
     child->setWindowTitle(title);
+    // A window with a picture of its own shows it instead of the program's.
+    if (contents->testAttribute(Qt::WA_SetWindowIcon)) {
+        child->setWindowIcon(contents->windowIcon());
+    }
     child->setGeometry(0, 0, size.width(), size.height());
     child->show();
     m_area.setActiveSubWindow(child);
@@ -91,6 +98,25 @@ QMdiSubWindow* ChildWindows::openSchedule(const Factory& factory, QSize size) {
     NewestSchedule = addChild(contents, QStringLiteral("Schedule(%1)").arg(number), size);
     NewestSchedule->setProperty(ScheduleNumberProperty, number);
     return NewestSchedule;
+}
+
+QMdiSubWindow* ChildWindows::openNumbered(const QString& kind, const Factory& factory,
+                                          QSize size) {
+    QWidget* contents = factory ? factory() : nullptr;
+    if (!contents) {
+        return nullptr;
+    }
+    int highest = 0;
+    for (const QMdiSubWindow* child : m_area.subWindowList()) {
+        // A closed window may still be listed until it is deleted.
+        if (!child->isHidden() && child->property(KindProperty).toString() == kind) {
+            highest = std::max(highest, child->property(NumberProperty).toInt());
+        }
+    }
+    QMdiSubWindow* child = addChild(contents, QStringLiteral("%1(%2)").arg(kind).arg(highest + 1), size);
+    child->setProperty(KindProperty, kind);
+    child->setProperty(NumberProperty, highest + 1);
+    return child;
 }
 
 void ChildWindows::scheduleClosed(const QMdiSubWindow* closing) {

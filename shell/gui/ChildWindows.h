@@ -40,6 +40,10 @@ class ChildWindows final : public QObject {
     // older one closes first), and there is no newest schedule window any more.
     void scheduleClosed(const QMdiSubWindow* closing);
 
+    // Always a new window titled "<kind>(n)", n one more than the highest number of that kind
+    // still open (so 1 again once they are all closed).
+    QMdiSubWindow* openNumbered(const QString& kind, const Factory& factory, QSize size);
+
     // Destroys every child without asking it (they get no close event) and starts the
     // schedule numbers again at 1.
     void closeAll();

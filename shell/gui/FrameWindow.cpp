@@ -2,6 +2,7 @@
 
 #include "engine/LoanRecord.h"
 #include "engine/ParameterFile.h"
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaMenu.h"
@@ -186,6 +187,7 @@ void FrameWindow::buildCommands() {
     m_commands.add(CmdOpen, [this] {
         if (m_files.querySaveChanges(this)) {
             m_files.open(this);
+            emit loanChanged();
         }
     });
     m_commands.add(CmdSave, [this] { m_files.save(this); });
@@ -213,6 +215,13 @@ void FrameWindow::buildCommands() {
             m_children->openSchedule(m_childFactories[CmdSchedule], ScheduleWindow::FirstSize);
         },
         hasWindow(CmdSchedule));
+    m_commands.add(
+        CmdBalanceChart,
+        [this] {
+            m_children->openNumbered(QStringLiteral("Chart"), m_childFactories[CmdBalanceChart],
+                                     BalanceChartWindow::FirstSize);
+        },
+        hasWindow(CmdBalanceChart));
     m_commands.add(CmdPcStatus, dialog(CmdPcStatus), hasDialog(CmdPcStatus));
     m_commands.add(
         CmdToolBar, [this] { toggleToolBar(); }, [this] { return m_client->toolBar() != nullptr; });

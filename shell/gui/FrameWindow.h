@@ -92,6 +92,11 @@ class FrameWindow final : public QMainWindow, public FrameHost {
     StatusLine* statusLine() const;
     FrameClient* client() const { return m_client; }
 
+  signals:
+    // The loan's inputs may have changed (a loan dialog's OK, File Open): the windows that show
+    // its figures show them anew.
+    void loanChanged();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -20,11 +20,12 @@ const PrintRequest& ScheduleRequest() {
     return PrintRequestFor(PrintoutKind::AmortizationSchedule);
 }
 
-// The schedule as the loan is now, or nothing after telling why it cannot be printed.
-Printout PrepareOrExplain(FrameWindow& frame, const LoanRecord& loan) {
-    PreparedPrintout prepared = PrepareSchedulePrintout(loan);
+// The printout `kind` as the loan is now, or nothing after telling `owner` why it cannot be
+// printed.
+Printout PrepareOrExplain(QWidget* owner, PrintoutKind kind, const LoanRecord& loan) {
+    PreparedPrintout prepared = PreparePrintout(kind, loan);
     if (!prepared.Problem.empty()) {
-        MessageBox::Show(&frame, QString::fromStdString(prepared.Problem), QStringLiteral("PRINT"),
+        MessageBox::Show(owner, QString::fromStdString(prepared.Problem), QStringLiteral("PRINT"),
                          MbIconStop);
     }
     return std::move(prepared.Run);
@@ -86,15 +87,14 @@ PrintJobs& InstallPrinting(FrameWindow& frame, LoanRecord& loan) {
     frame.setCommandHandler(
         CmdPrint,
         [&frame, &loan, jobs] {
-            if (const Printout printout = PrepareOrExplain(frame, loan)) {
-                jobs->startPrintJob(&frame, ScheduleRequest(), printout);
-            }
+            PrintLoan(*jobs, &frame, PrintoutKind::AmortizationSchedule, loan);
         },
         noJobRunning);
     frame.setCommandHandler(
         CmdPrintPreview,
         [&frame, &loan, jobs] {
-            if (const Printout printout = PrepareOrExplain(frame, loan)) {
+            if (const Printout printout =
+                    PrepareOrExplain(&frame, PrintoutKind::AmortizationSchedule, loan)) {
                 ShowPreview(frame, *jobs, printout);
             }
         },
@@ -107,6 +107,12 @@ PrintJobs& InstallPrinting(FrameWindow& frame, LoanRecord& loan) {
     QObject::connect(jobs, &PrintJobs::jobFinished, &frame, &FrameWindow::refreshCommandStates);
     frame.installEventFilter(new CloseAfterJob(frame, *jobs));
     return *jobs;
+}
+
+void PrintLoan(PrintJobs& jobs, QWidget* owner, PrintoutKind kind, const LoanRecord& loan) {
+    if (const Printout printout = PrepareOrExplain(owner, kind, loan)) {
+        jobs.startPrintJob(owner, PrintRequestFor(kind), printout);
+    }
 }
 
 } // namespace quorvane

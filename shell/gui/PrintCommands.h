@@ -5,6 +5,10 @@
 // print jobs, which the other printing windows share.
 #pragma once
 
+#include "print/PrintRequest.h"
+
+class QWidget;
+
 namespace quorvane {
 
 class FrameWindow;
@@ -12,5 +16,10 @@ class PrintJobs;
 struct LoanRecord;
 
 PrintJobs& InstallPrinting(FrameWindow& frame, LoanRecord& loan);
+
+// Prints the printout `kind` of `loan` as it is now through `jobs`, with `owner` (the frame, or
+// a table window) as the window that asked; a loan that cannot be printed gets its message
+// over `owner` instead.
+void PrintLoan(PrintJobs& jobs, QWidget* owner, PrintoutKind kind, const LoanRecord& loan);
 
 } // namespace quorvane

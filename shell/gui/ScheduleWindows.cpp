@@ -1,20 +1,26 @@
 #include "shell/gui/ScheduleWindows.h"
 
+#include "engine/LoanChart.h"
 #include "engine/SchedulePanel.h"
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "resources/QuorvaCommands.h"
 #include "resources/QuorvaStrings.h"
+#include "shell/gui/ChildStatusTexts.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/MessageBox.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace quorvane {
 namespace {
 
-bool IsSchedule(const QMdiSubWindow* window) {
-    return window && qobject_cast<const ScheduleWindow*>(window->widget());
+// Says why the loan cannot be shown in a window titled `caption`, when it cannot.
+bool Refused(FrameWindow& frame, const std::string& problem, const char* caption) {
+    if (problem.empty()) {
+        return false;
+    }
+    MessageBox::Show(&frame, QString::fromStdString(problem), QString::fromUtf8(caption),
+                     MbIconStop);
+    return true;
 }
 
 } // namespace
@@ -22,26 +28,23 @@ bool IsSchedule(const QMdiSubWindow* window) {
 void InstallScheduleWindows(FrameWindow& frame, LoanRecord& loan) {
     frame.setChildFactory(CmdSchedule, [&frame, &loan]() -> QWidget* {
         const SchedulePanelContent content = FillSchedulePanel(loan);
-        if (!content.Problem.empty()) {
-            MessageBox::Show(&frame, QString::fromStdString(content.Problem),
-                             QStringLiteral("Amortization Schedule"), MbIconStop);
+        if (Refused(frame, content.Problem, "Amortization Schedule")) {
             return nullptr;
         }
         return new ScheduleWindow(content, frame);
     });
+    FollowChildStatusTexts(frame);
+}
 
-    // A schedule window that becomes active shows its status text; when it gives way to
-    // another window, or to none, the line is cleared. The frame's own destructor ends this
-    // connection before the windows go.
-    QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame,
-                     [&frame, previous = QPointer<QMdiSubWindow>()](QMdiSubWindow* window) mutable {
-                         if (IsSchedule(window)) {
-                             frame.showStatusText(QuorvaText::StatusSchedule);
-                         } else if (IsSchedule(previous)) {
-                             frame.showStatusText(QuorvaText::StatusBlank);
-                         }
-                         previous = window;
-                     });
+void InstallChartWindows(FrameWindow& frame, LoanRecord& loan) {
+    frame.setChildFactory(CmdBalanceChart, [&frame, &loan]() -> QWidget* {
+        const LoanChart chart = LoanChartFor(loan);
+        if (Refused(frame, chart.Problem, "Balance Chart")) {
+            return nullptr;
+        }
+        return new BalanceChartWindow(chart, frame);
+    });
+    FollowChildStatusTexts(frame);
 }
 
 } // namespace quorvane

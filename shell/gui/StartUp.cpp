@@ -13,6 +13,7 @@
 #include "shell/gui/PrintCommands.h"
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StartUpPicture.h"
+#include "shell/gui/TableWindows.h"
 #include "shell/gui/ToolBar.h"
 #include "shell/platform/GuiApplication.h"
 #include "shell/platform/MessageBox.h"
@@ -102,8 +103,10 @@ int RunQuorva(int argc, char** argv) {
     InstallToolBar(frame);
     InstallLoanDialogs(frame, loan);
     InstallScheduleWindows(frame, loan);
+    InstallChartWindows(frame, loan);
+    PrintJobs& printJobs = InstallPrinting(frame, loan);
+    InstallTableWindows(frame, loan, printJobs);
     InstallInfoDialogs(frame, loan);
-    InstallPrinting(frame, loan);
     frame.show();
     ReadSettings(frame, loan);
     OpenStartUpFiles(frame, line.Files);

@@ -1,5 +1,5 @@
 // The tool bar "RIBBON" along the top of the frame: the caption picture in its sunken frame
-// and thirteen picture buttons, in the groups File, Edit, View, Accessories and Help, that
+// and fourteen picture buttons, in the groups File, Edit, View, Accessories and Help, that
 // repeat the most used menu items. A button triggers its menu item's action, so it runs the
 // same command and is enabled exactly while that command is. The bar does not decide whether
 // it is shown: the frame shows and hides it (the Tool Bar command, and the bar settings once
@@ -27,7 +27,7 @@ class ToolBar final : public QWidget {
         int Command; // the frame command, the same as the menu item's
     };
     // In the order of the bar; the wider steps in X separate the groups.
-    static constexpr std::array<Button, 13> Buttons{{
+    static constexpr std::array<Button, 14> Buttons{{
         {311, 93, CmdOpen},
         {312, 108, CmdSaveAs},
         {307, 123, CmdPrintSetup},
@@ -36,11 +36,12 @@ class ToolBar final : public QWidget {
         {314, 177, CmdParameters}, // Edit
         {306, 201, CmdPaymentTable},
         {319, 216, CmdMortgageTable},
-        {305, 231, CmdSchedule},
-        {309, 246, CmdPcStatus}, // View
-        {308, 270, CmdCalculator},
-        {322, 285, CmdCompanion}, // Accessories
-        {304, 309, CmdHelpIndex}, // Help
+        {323, 231, CmdBalanceChart},
+        {305, 246, CmdSchedule},
+        {309, 261, CmdPcStatus}, // View
+        {308, 285, CmdCalculator},
+        {322, 300, CmdCompanion}, // Accessories
+        {304, 324, CmdHelpIndex}, // Help
     }};
 
     // The buttons and the black 2-pixel line under them.

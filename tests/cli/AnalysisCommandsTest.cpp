@@ -11,11 +11,16 @@ TEST(ExtraCommand, PrintsDurationAndSaving) {
     const std::string folder = FreshFolder("extra");
     const CliResult result = RunCli(folder, {"extra", "100"});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(result.Out, "New duration: 230\nInterest saved: $ 94,396.47\n");
+    // Payment 230 falls in February 2011, on the day of the first payment date.
+    EXPECT_EQ(result.Out, "New duration: 230\nInterest saved: $ 94,396.47\nNew payoff date: " +
+                              CliPaymentDate(1992, 1, 230) + "\n");
+    EXPECT_EQ(CliPaymentDate(1992, 1, 230).substr(0, 3), "02/");
+    EXPECT_EQ(CliPaymentDate(1992, 1, 230).substr(5), "/2011");
 
     std::ofstream(folder + "/loan.amt", std::ios::binary) << "[Quorvane]\r\nYears=30\r\n";
     EXPECT_EQ(RunCli(folder, {"extra", "loan.amt", "100000"}).Out,
-              "New duration:  01\nInterest saved: $ 221,736.88\n");
+              "New duration:  01\nInterest saved: $ 221,736.88\nNew payoff date: " +
+                  CliPaymentDate(1992, 1, 1) + "\n");
 }
 
 TEST(ExtraCommand, RefusesRuleOf78AndMissingAmount) {

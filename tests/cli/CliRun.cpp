@@ -1,5 +1,7 @@
 #include "CliRun.h"
 #include "tests/support/TestFiles.h"
+#include "engine/DayNumber.h"
+#include "engine/PaymentCalendar.h"
 
 #include <filesystem>
 #include <fstream>
@@ -43,6 +45,14 @@ CliResult RunCli(const std::string& folder, const std::vector<std::string>& argu
     result.Out = ReadBytes(folder + "/.stdout");
     result.Err = ReadBytes(folder + "/.stderr");
     return result;
+}
+
+std::string CliPaymentDate(int year, int month, int number) {
+    PaymentCalendar calendar;
+    calendar.Year = year;
+    calendar.Month = month - 1;
+    calendar.Day = MonthAndDayOf(AddDays(TodayDayNumber(), 30)).Day;
+    return DateText(PaymentDate(calendar, number));
 }
 
 std::string FreshFolder(const std::string& name) {

@@ -20,6 +20,10 @@ CliResult RunCli(const std::string& folder, const std::vector<std::string>& argu
 // Starts quorva-cli as RunCli does and returns its process id without waiting for it.
 pid_t StartCli(const std::string& folder, const std::vector<std::string>& arguments);
 
+// The date of payment `number` of a loan whose first payment is in `month` (1 to 12) of `year`,
+// as quorva-cli dates it: on the day of the first payment date, 30 days from today.
+std::string CliPaymentDate(int year, int month, int number);
+
 // A fresh, empty folder for one test.
 std::string FreshFolder(const std::string& name);
 

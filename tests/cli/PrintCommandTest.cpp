@@ -1,6 +1,7 @@
 #include "CliRun.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <regex>
@@ -132,6 +133,81 @@ TEST_F(PrintCommand, SaysWhichFaceStandsInForAMissingFont) {
               0u)
         << result.Err;
     EXPECT_TRUE(std::filesystem::exists(folder + "/font.pdf"));
+}
+
+// The numbers of a text line, read as the tables print them: "$", "%" and thousands
+// separators dropped, so "1,009.41" in a window and "1009.41" on paper are the same figure.
+std::vector<double> Numbers(std::string line) {
+    std::erase(line, ',');
+    for (char& c : line) {
+        if (c == '$' || c == '%' || c == '\t') {
+            c = ' ';
+        }
+    }
+    std::vector<double> numbers;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) {
+        char* end = nullptr;
+        const double number = std::strtod(word.c_str(), &end);
+        if (end != word.c_str() && *end == '\0') {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
+// Every line of the table command's output from `first` on has a printed line with the same
+// label and figures.
+void ExpectPrintedRows(const std::string& folder, const std::vector<std::string>& table,
+                       const std::vector<std::string>& print, std::size_t first) {
+    const CliResult shown = RunCli(folder, table);
+    ASSERT_EQ(shown.ExitCode, 0) << shown.Err;
+    const CliResult printed = RunCli(folder, print);
+    ASSERT_EQ(printed.ExitCode, 0) << printed.Err;
+    const std::vector<std::string> pages = PdfPages(folder + "/" + print.back());
+    ASSERT_EQ(pages.size(), 1u);
+    std::istringstream windowLines(shown.Out);
+    std::size_t number = 0;
+    for (std::string line; std::getline(windowLines, line); ++number) {
+        if (number < first) {
+            continue;
+        }
+        const std::string label = line.substr(0, line.find('\t'));
+        bool found = false;
+        std::istringstream pageLines(pages.front());
+        for (std::string printedLine; std::getline(pageLines, printedLine);) {
+            found = found || Numbers(printedLine) == Numbers(line);
+        }
+        EXPECT_TRUE(found) << "not printed: " << line << "\n" << pages.front();
+    }
+}
+
+TEST_F(PrintCommand, TablesPrintTheFiguresTheirWindowsShow) {
+    const std::string folder = FreshFolder("print-tables");
+    // From the amount heads on (the loan lines are two a printed line).
+    ExpectPrintedRows(folder, {"payment-table"},
+                      {"print", "--what", "payment-table", "--pdf", "payment.pdf"}, 5);
+    ExpectPrintedRows(folder, {"payment-table", "--step-rate", ".125", "--step-amount", "5"},
+                      {"print", "--what", "payment-table", "--step-rate", ".125", "--step-amount",
+                       "5", "--pdf", "steps.pdf"},
+                      5);
+    ExpectPrintedRows(folder, {"mortgage-table"},
+                      {"print", "--what", "mortgage-table", "--pdf", "mortgage.pdf"}, 0);
+    EXPECT_NE(PdfPages(folder + "/payment.pdf").front().find("Payment Table"), std::string::npos);
+    EXPECT_NE(PdfPages(folder + "/steps.pdf").front().find("9.625"), std::string::npos);
+    EXPECT_NE(PdfPages(folder + "/mortgage.pdf").front().find("Monthly $1,335.40"),
+              std::string::npos);
+
+    const CliResult wrong = RunCli(folder, {"print", "--what", "tables", "--pdf", "x.pdf"});
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_EQ(wrong.Err, "quorva-cli print: give --what schedule, payment-table or "
+                         "mortgage-table, once\n");
+    const CliResult refused = RunCli(
+        folder, {"print", "--what", "mortgage-table", "--set", "NumPay=5", "--pdf", "y.pdf"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Err, "quorva-cli print: Payments per year must be 1, 4, 12 or 24 !\n");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/x.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/y.pdf"));
 }
 
 } // namespace

@@ -143,7 +143,9 @@ TEST(ShowCommand, HelpDescribesEveryCommand) {
     EXPECT_EQ(result.ExitCode, 0);
     for (const char* usage :
          {"show [FILE.AMT]", "schedule [FILE.AMT] [--summary]", "export [FILE.AMT] OUT.WKT",
-          "extra [FILE.AMT] AMOUNT", "balance [FILE.AMT] N", "solve [--amount A]"}) {
+          "extra [FILE.AMT] AMOUNT", "balance [FILE.AMT] N", "solve [--amount A]",
+          "payment-table [FILE.AMT] [--step-amount N] [--step-rate .125|.250]",
+          "mortgage-table [FILE.AMT]"}) {
         EXPECT_TRUE(Contains(result.Out, usage)) << usage;
     }
     EXPECT_TRUE(Contains(result.Out, "--set KEY=VALUE"));

@@ -11,16 +11,17 @@ TEST(AdditionalPayment, ProjectsTheDefaultLoanAsTyped) {
         int duration;
         const char* durationText;
         const char* savedText;
+        const char* payoffDate; // the loan has no first payment date: the first of the month
     };
     const Case cases[] = {
-        {"100.00", 230, "230", "$ 94,396.47"},
-        {"", 360, "360", "$    0.00"},             // nothing typed yet
-        {"abc", 360, "360", "$    0.00"},          // no number counts as 0
-        {"000000000100", 360, "360", "$    0.00"}, // only the first nine characters count
-        {"100000.00", 1, " 01", "$ 221,736.88"},   // the first payment clears the loan
-        {"5000", 19, " 19", "$ 214,095.12"},
+        {"100.00", 230, "230", "$ 94,396.47", "02/01/2011"},
+        {"", 360, "360", "$    0.00", "12/01/2021"},             // nothing typed yet
+        {"abc", 360, "360", "$    0.00", "12/01/2021"},          // no number counts as 0
+        {"000000000100", 360, "360", "$    0.00", "12/01/2021"}, // only the first nine count
+        {"100000.00", 1, " 01", "$ 221,736.88", "01/01/1992"},   // the first payment clears it
+        {"5000", 19, " 19", "$ 214,095.12", "07/01/1993"},
         // Too large for a double: more than the balance, so the first payment clears it.
-        {"1e999", 1, " 01", "$ 221,736.88"},
+        {"1e999", 1, " 01", "$ 221,736.88", "01/01/1992"},
     };
     const PanelLoan loan = PanelLoanOf(LoanRecord{});
     for (const Case& c : cases) {
@@ -29,6 +30,8 @@ TEST(AdditionalPayment, ProjectsTheDefaultLoanAsTyped) {
         EXPECT_EQ(effect.NewDuration, c.duration) << c.typed;
         EXPECT_EQ(effect.DurationText, c.durationText) << c.typed;
         EXPECT_EQ(effect.SavedText, c.savedText) << c.typed;
+        EXPECT_EQ(effect.PayoffDateText, c.payoffDate) << c.typed;
+        EXPECT_EQ(effect.Projection.size(), static_cast<std::size_t>(c.duration) + 1) << c.typed;
     }
 }
 

@@ -19,16 +19,16 @@ from urllib.parse import urlsplit
 
 # The topic numbers the programs ask for: the menu popups (1000 to 6000 by their place in the
 # menu bar), every menu command by its own number, the first entry of the window list, and the
-# windows and dialogs (10000 to 22000; 22000 is the calculator's).
+# windows and dialogs (10000 to 23000; 22000 is the calculator's, 23000 the balance chart's).
 MENU_TOPICS = [1000, 2000, 3000, 4000, 5000, 6000]
 COMMAND_TOPICS = [1050, 1100, 1150, 1200, 1250, 1300, 1350, 1400, 1450,
                   2050, 2100,
-                  3050, 3100, 3150, 3200, 3250, 3300,
+                  3050, 3100, 3150, 3200, 3250, 3300, 3350,
                   4050, 4100,
                   5050, 5100, 5150,
                   6050, 6100, 6150, 6200, 6250]
 WINDOW_TOPICS = [10000, 11000, 12000, 13000, 14000, 16000, 17000,
-                 18000, 19000, 20000, 21000, 22000]
+                 18000, 19000, 20000, 21000, 22000, 23000]
 REQUIRED_TOPICS = MENU_TOPICS + COMMAND_TOPICS + WINDOW_TOPICS
 
 # Pages the viewer opens by name rather than by number.

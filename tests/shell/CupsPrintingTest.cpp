@@ -5,10 +5,15 @@
 // cancelled job and no PDF behind; no second job starts while one runs; a queue that takes no
 // jobs refuses the document.
 #include "print/gui/AbortDialog.h"
+#include "shell/gui/ComparisonWindow.h"
+#include "shell/gui/TableWindows.h"
+#include "shell/platform/PictureButton.h"
 #include "tests/shell/CupsServer.h"
 #include "tests/shell/PrintingProgram.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -52,6 +57,7 @@ class CupsPrintingTest final : public QObject {
     void initTestCase();
     void cliPrintsOnTheQueue();
     void filePrintSendsTheJob();
+    void tablePrintButtonsSendTheirJobs();
     void abortLeavesNoFinishedJob();
     void closingDuringAJobEndsItFirst();
     void aQueueThatTakesNoJobsRefusesTheDocument();
@@ -77,13 +83,7 @@ void CupsPrintingTest::cliPrintsOnTheQueue() {
     const QRegularExpressionMatch job =
         QRegularExpression(QStringLiteral("^%1-(\\d+)\\n$").arg(m_queue)).match(sent.Out);
     QVERIFY2(job.hasMatch(), qPrintable(sent.Out));
-    const int id = job.captured(1).toInt();
-    QCOMPARE(FinalState(m_queue, id), IPP_JSTATE_COMPLETED);
-    const QString pdf = JobPdf(id);
-    QVERIFY2(!pdf.isEmpty(), "the printer wrote no PDF for the job");
-    const QStringList text = PdfText(pdf);
-    QFile::remove(pdf);
-    QCOMPARE(text, m_direct);
+    QCOMPARE(CompletedJobText(m_queue, job.captured(1).toInt()), m_direct);
 }
 
 void CupsPrintingTest::filePrintSendsTheJob() {
@@ -107,12 +107,44 @@ void CupsPrintingTest::filePrintSendsTheJob() {
     QVERIFY(program.frame->isCommandEnabled(CmdPrint));
     const QueueJob job = NewestJob(m_queue);
     QVERIFY(job.Id > before);
-    QCOMPARE(FinalState(m_queue, job.Id), IPP_JSTATE_COMPLETED);
-    const QString pdf = JobPdf(job.Id);
-    QVERIFY2(!pdf.isEmpty(), "the printer wrote no PDF for the job");
-    const QStringList text = PdfText(pdf);
-    QFile::remove(pdf);
-    QCOMPARE(text, m_direct);
+    QCOMPARE(CompletedJobText(m_queue, job.Id), m_direct);
+}
+
+void CupsPrintingTest::tablePrintButtonsSendTheirJobs() {
+    PrintingProgram program;
+    InstallTableWindows(*program.frame, program.loan, *program.jobs);
+    const std::pair<int, const char*> tables[] = {{CmdPaymentTable, "payment-table"},
+                                                  {CmdMortgageTable, "mortgage-table"}};
+    for (const auto& [command, what] : tables) {
+        program.frame->runCommand(command);
+        auto* window =
+            qobject_cast<ComparisonWindow*>(program.frame->mdiArea()->activeSubWindow()->widget());
+        QVERIFY(window);
+        const int before = NewestJob(m_queue).Id;
+        bool looked = false;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (!looked && program.jobs->jobRunning()) {
+                looked = true;
+                // The window that asked waits, and no PRINT can start a second job.
+                QVERIFY(!window->isEnabled());
+                QVERIFY(!window->printButton()->isEnabled());
+                QVERIFY(!program.frame->isCommandEnabled(CmdPrint));
+            }
+        });
+        watcher.start(0);
+        window->printButton()->click();
+        watcher.stop();
+        QVERIFY(looked);
+        QVERIFY(window->isEnabled());
+        QVERIFY(window->printButton()->isEnabled());
+        const QueueJob job = NewestJob(m_queue);
+        QVERIFY(job.Id > before);
+        // The same as the printout written straight to a file.
+        const QString direct = m_folder.filePath(QStringLiteral("%1.pdf").arg(what));
+        QCOMPARE(RunCli({"print", "--what", what, "--pdf", direct}).ExitCode, 0);
+        QCOMPARE(CompletedJobText(m_queue, job.Id), PdfText(direct));
+    }
 }
 
 void CupsPrintingTest::abortLeavesNoFinishedJob() {

@@ -107,6 +107,19 @@ QStringList PdfText(const QString& path) {
     return lines;
 }
 
+QStringList CompletedJobText(const QString& queue, int id) {
+    if (FinalState(queue, id) != IPP_JSTATE_COMPLETED) {
+        return {QStringLiteral("job %1 did not complete").arg(id)};
+    }
+    const QString pdf = JobPdf(id);
+    if (pdf.isEmpty()) {
+        return {QStringLiteral("the printer wrote no PDF for job %1").arg(id)};
+    }
+    const QStringList text = PdfText(pdf);
+    QFile::remove(pdf);
+    return text;
+}
+
 bool CupsCommand(const QString& program, const QStringList& arguments) {
     // Its warnings (raw queues and PPDs are deprecated) would only clutter the test's output.
     QProcess command;

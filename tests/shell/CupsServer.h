@@ -40,6 +40,10 @@ QString JobPdf(int id, int waitMs = 30000);
 // two renderings of the same printout read the same even where they space words differently.
 QStringList PdfText(const QString& path);
 
+// The text of job `id` once the queue has completed it, its PDF then removed; instead, a line
+// that says what went wrong.
+QStringList CompletedJobText(const QString& queue, int id);
+
 // Runs a CUPS administration command (lpadmin, cupsaccept, ...) quietly; true when it
 // succeeded.
 bool CupsCommand(const QString& program, const QStringList& arguments);

@@ -97,8 +97,8 @@ void FrameWindowTest::menuHasTheTableShape() {
         {"&Open...", "&Save...", "Save &As...", "", "&Print", "Print Pre&view...",
          "Print Set&up...", "", "&Export...", "", "E&xit"},
         {"&Variables...", "&Parameters..."},
-        {"Payment &Table", "&Mortgage Table", "&Schedule", "&PC Status...", "", "Tool &Bar",
-         "Status Ba&r"},
+        {"Payment &Table", "&Mortgage Table", "Balance C&hart", "&Schedule", "&PC Status...", "",
+         "Tool &Bar", "Status Ba&r"},
         {"&Desktop Calculator", "&Quorvling\u00a9"},
         {"&Tile", "&Cascade", "Arrange &Icons", "Close &All"},
         {"&Help for help", "Help &Index", "", "&About..."},
@@ -133,7 +133,7 @@ void FrameWindowTest::menuHasTheTableShape() {
 
 void FrameWindowTest::commandsOfUnbuiltPartsAreDisabled() {
     Fixture f;
-    for (int number : {1200, 1450, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 5150}) {
+    for (int number : {1200, 1450, 1250, 2050, 2100, 3050, 3100, 3150, 3200, 3250, 3350, 5150}) {
         QVERIFY2(!f.frame->commandAction(number)->isEnabled(), qPrintable(QString::number(number)));
         QVERIFY(!f.frame->runCommand(number));
     }

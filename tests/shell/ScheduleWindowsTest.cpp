@@ -1,8 +1,10 @@
-// The schedule windows plugged into the frame: the Schedule command opens them through the
-// frame's child windows, numbered as the frame numbers them, or says why the loan cannot be
-// scheduled; the frame's status line follows the active window, and F1 opens the frame's help.
+// The schedule and chart windows plugged into the frame: the Schedule and Balance Chart
+// commands open them through the frame's child windows, numbered as the frame numbers them, or
+// say why the loan cannot be scheduled; the frame's status line follows the active window, and
+// F1 opens the frame's help.
 #include "shell/gui/ScheduleWindows.h"
 #include "engine/LoanRecord.h"
+#include "engine/gui/BalanceChartWindow.h"
 #include "engine/gui/ScheduleWindow.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/gui/StatusLine.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -28,6 +31,7 @@ struct Fixture {
     Fixture() {
         frame = std::make_unique<FrameWindow>(loan);
         InstallScheduleWindows(*frame, loan);
+        InstallChartWindows(*frame, loan);
         frame->resize(900, 700);
         frame->show();
         QVERIFY(QTest::qWaitForWindowActive(frame.get()));
@@ -37,6 +41,15 @@ struct Fixture {
         frame->runCommand(3150);
         QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
         return child ? qobject_cast<ScheduleWindow*>(child->widget()) : nullptr;
+    }
+    BalanceChartWindow* openChart() {
+        const auto before = frame->children().windows().size();
+        frame->runCommand(3350);
+        QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
+        if (!child || frame->children().windows().size() == before) {
+            return nullptr;
+        }
+        return qobject_cast<BalanceChartWindow*>(child->widget());
     }
     QString status() const { return frame->statusLine()->text(); }
     QStringList titles() const {
@@ -60,6 +73,7 @@ class ScheduleWindowsTest final : public QObject {
     void numberingAcrossOpenAndClosedWindows();
     void statusTextsAndHelp();
     void loanThatCannotBeScheduledOpensNothing();
+    void chartWindowsAreNumberedOfTheirOwn();
     void tileFitsThreeWindowsIntoTheVisibleArea();
     void ctrlF6MovesOnAndCtrlF4Closes();
 };
@@ -149,6 +163,40 @@ void ScheduleWindowsTest::loanThatCannotBeScheduledOpensNothing() {
     f.loan.Pday = 30;
     QVERIFY(f.open());
     QCOMPARE(f.titles(), QStringList{"Schedule(1)"});
+}
+
+void ScheduleWindowsTest::chartWindowsAreNumberedOfTheirOwn() {
+    Fixture f;
+    QVERIFY(f.openChart());
+    QVERIFY(f.open());
+    QVERIFY(f.openChart());
+    QCOMPARE(f.titles(), (QStringList{"Chart(1)", "Schedule(1)", "Chart(2)"}));
+    QCOMPARE(f.frame->mdiArea()->activeSubWindow()->size(), BalanceChartWindow::FirstSize);
+    QCOMPARE(f.status(), QString("Point at the chart for figures; type an extra amount to see a "
+                                 "faster payoff"));
+    // The next chart takes the number after the highest one still open.
+    f.frame->children().windows().at(0)->close();
+    QVERIFY(f.openChart());
+    QCOMPARE(f.titles(), (QStringList{"Schedule(1)", "Chart(2)", "Chart(3)"}));
+    f.frame->children().windows().at(2)->close();
+    QVERIFY(f.openChart());
+    QCOMPARE(f.titles().last(), QString("Chart(3)"));
+    f.frame->runCommand(6200);
+    QVERIFY(f.openChart());
+    QCOMPARE(f.titles(), QStringList{"Chart(1)"});
+
+    // F1 in the window opens its own page.
+    BalanceChartWindow* chart = f.openChart();
+    QTest::keyClick(chart->extraField(), Qt::Key_F1);
+    QTRY_VERIFY(f.frame->helpViewer());
+    QTRY_COMPARE(f.frame->helpViewer()->shownTopic(), 23000);
+
+    // A loan that cannot be scheduled cannot be charted either.
+    f.loan.NumPay = 7;
+    BoxAnswerer answerer({QMessageBox::Ok});
+    QVERIFY(!f.openChart());
+    QCOMPARE(answerer.Texts, QStringList{"Payments per year must be 1, 4, 12 or 24 !"});
+    QCOMPARE(answerer.Captions, QStringList{"Balance Chart"});
 }
 
 // Window > Tile puts every window, its title bar and close button inside the area the user

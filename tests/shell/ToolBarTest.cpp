@@ -49,7 +49,7 @@ struct Fixture {
         for (int command : {2050, 2100, 3200}) {
             frame->setDialogFactory(command, [](QWidget* owner) { return new QDialog(owner); });
         }
-        for (int command : {3050, 3100, 3150}) {
+        for (int command : {3050, 3100, 3150, 3350}) {
             frame->setChildFactory(command, [] { return new QLabel("contents"); });
         }
     }
@@ -91,9 +91,9 @@ void ToolBarTest::buttonsRunTheirMenuItems() {
     } rows[] = {
         {311, "&Open..."},       {312, "Save &As..."},         {307, "Print Set&up..."},
         {315, "&Export..."},     {313, "&Variables..."},       {314, "&Parameters..."},
-        {306, "Payment &Table"}, {319, "&Mortgage Table"},     {305, "&Schedule"},
-        {309, "&PC Status..."},  {308, "&Desktop Calculator"}, {322, "&Quorvling\u00a9"},
-        {304, "Help &Index"},
+        {306, "Payment &Table"}, {319, "&Mortgage Table"},     {323, "Balance C&hart"},
+        {305, "&Schedule"},      {309, "&PC Status..."},       {308, "&Desktop Calculator"},
+        {322, "&Quorvling\u00a9"}, {304, "Help &Index"},
     };
     QList<QAction*> items;
     for (QMenu* menu : f.frame->findChildren<QMenu*>()) {
@@ -111,13 +111,13 @@ void ToolBarTest::buttonsRunTheirMenuItems() {
         QVERIFY2(chosen.count() == 1, qPrintable(row.MenuText));
     }
     // And the commands did their work: three file dialogs (Open, Save As, Export), Print
-    // Setup, three dialogs, three windows, two programs that are not there, the contents.
+    // Setup, three dialogs, four windows, two programs that are not there, the contents.
     QCOMPARE(f.chooser->Requests.size(), 3);
     QCOMPARE(f.printSetups, 1);
     for (int command : {2050, 2100, 3200}) {
         QVERIFY(f.frame->dialogs().dialog(command));
     }
-    QCOMPARE(f.children().size(), 3);
+    QCOMPARE(f.children().size(), 4);
     QCOMPARE(boxes.Texts.size(), 2);
     QVERIFY(f.frame->helpViewer() && f.frame->helpViewer()->isVisible());
     QCOMPARE(f.frame->helpViewer()->shownTopic(), 0);
@@ -230,7 +230,7 @@ void ToolBarTest::buttonsSitInTheirGroupsAboveABlackLine() {
         QCOMPARE(left.size(), QSize(24, 22));
         gaps << right.left() - left.right() - 1;
     }
-    QCOMPARE(gaps, (QList<int>{2, 2, 3, 18, 2, 18, 2, 2, 3, 18, 2, 18}));
+    QCOMPARE(gaps, (QList<int>{2, 2, 3, 18, 2, 18, 2, 2, 3, 2, 18, 2, 18}));
     // The caption sits clear of the first button, the pictures above the black line.
     QVERIFY(f.toolBar->caption()->geometry().right() < f.button(311)->geometry().left());
     QVERIFY(f.toolBar->caption()->geometry().bottom() < ToolBar::Height - 2);

@@ -126,6 +126,17 @@ GLYPHS = {
     <path d="M2.8 1.6 C8 2.6 12 5.5 16.8 13.6" fill="none" stroke="#d63a2a" stroke-width="1.2"/>
     <line x1="0.8" y1="16.5" x2="17.2" y2="16.5" stroke="#3f4752"/>
     """,
+    # View: Balance Chart, the balance falling over time, and faster with larger payments.
+    323: """
+    <path d="M1.5 1 V16.5 H17.5" fill="none" stroke="#3f4752" stroke-width="1.2"/>
+    <g fill="#f2a65a" stroke="#a9642a" stroke-width="0.5">
+      <rect x="4" y="13" width="2.4" height="3"/>
+      <rect x="8" y="12.5" width="2.4" height="3.5"/>
+      <rect x="12" y="12" width="2.4" height="4"/>
+    </g>
+    <path d="M2.5 3 C7 4 12 6.5 16.8 12.8" fill="none" stroke="#1a4f9c" stroke-width="1.6"/>
+    <path d="M2.5 3 C5.5 4.5 8.5 8 10.6 12.8" fill="none" stroke="#2e8b57" stroke-width="1.6"/>
+    """,
     # View: PC Status, the computer.
     309: """
     <rect x="1.5" y="1.5" width="15" height="11" rx="1" fill="#34495e" stroke="#1c2833"/>

@@ -410,6 +410,7 @@ void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {
             auto* field = Find<QLineEdit>(&dialog, "459");
             auto* duration = Find<QLabel>(&dialog, "457");
             auto* saved = Find<QLabel>(&dialog, "458");
+            auto* payoff = Find<QLabel>(&dialog, "456");
             // An empty field is no extra payment at all.
             QCOMPARE(duration->text(), QString("360"));
             QCOMPARE(saved->text(), QString("$    0.00"));
@@ -422,9 +423,14 @@ void ScheduleWindowTest::largerPaymentsRecomputesOnEveryKeystroke() {
                     ShowAdditionalPaymentEffect(loan, typed.toStdString());
                 QCOMPARE(duration->text(), QString::fromStdString(expected.DurationText));
                 QCOMPARE(saved->text(), QString::fromStdString(expected.SavedText));
+                QCOMPARE(payoff->text(), QString::fromStdString(expected.PayoffDateText));
             }
             QCOMPARE(duration->text(), QString("230"));
             QCOMPARE(saved->text(), QString("$ 94,396.47"));
+            // Below the two answers, in their style: the date of payment 230.
+            QCOMPARE(payoff->text(), QString::fromStdString(DateText(PaymentDate(loan.Calendar, 230))));
+            QCOMPARE(payoff->font(), saved->font());
+            QVERIFY(payoff->geometry().top() > saved->geometry().bottom());
 
             const struct {
                 const char* typed;

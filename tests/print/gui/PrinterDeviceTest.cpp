@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,6 +26,7 @@ class PrinterDeviceTest : public QObject {
     void metricTwinsCountAsTheFaceOthersDoNot();
     void ejectedPagesBeginOnlyWhenDrawnOn();
     void anAbortedDocumentLeavesTheFileAsItWas();
+    void hatchesAreLinesAsFarApartAsOnAScreen();
 };
 
 // The number of pages of a PDF file written by Qt.
@@ -180,6 +182,83 @@ void PrinterDeviceTest::anAbortedDocumentLeavesTheFileAsItWas() {
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the old file"));
+}
+
+// The grey levels of row `row` of a PDF's first page rendered at 300 dots per inch by pdftoppm
+// (poppler-utils), or nothing when it cannot be rendered.
+QList<int> RenderedRow(const QString& path, double row) {
+    QProcess render;
+    render.start("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", path});
+    if (!render.waitForFinished(30000) || render.exitCode() != 0) {
+        return {};
+    }
+    // A binary PGM: "P5", width, height and maximum, each after white space, then the pixels.
+    const QByteArray image = render.readAllStandardOutput();
+    const QList<QByteArray> header = image.left(64).simplified().split(' ');
+    if (header.size() < 4 || header[0] != "P5") {
+        return {};
+    }
+    const int width = header[1].toInt();
+    const int height = header[2].toInt();
+    const qsizetype start = image.size() - qsizetype(width) * height;
+    const qsizetype offset = start + qsizetype(width) * int(row * height);
+    QList<int> grey;
+    for (int x = 0; x < width; ++x) {
+        grey << static_cast<unsigned char>(image[offset + x]);
+    }
+    return grey;
+}
+
+// The number of dark runs in `grey` between its first and last dark runs (the outline).
+int DarkRunsInside(const QList<int>& grey) {
+    const auto dark = [&grey](qsizetype x) { return grey[x] < 160; };
+    qsizetype first = 0;
+    qsizetype last = grey.size() - 1;
+    while (first < grey.size() && !dark(first)) {
+        ++first;
+    }
+    while (last > first && !dark(last)) {
+        --last;
+    }
+    // Past the outline on either side.
+    while (first < last && dark(first)) {
+        ++first;
+    }
+    while (last > first && dark(last)) {
+        --last;
+    }
+    int runs = 0;
+    for (qsizetype x = first; x <= last; ++x) {
+        runs += dark(x) && !dark(x - 1) ? 1 : 0;
+    }
+    return runs;
+}
+
+void PrinterDeviceTest::hatchesAreLinesAsFarApartAsOnAScreen() {
+    QTemporaryDir folder;
+    struct Case {
+        Brush Fill;
+        int Fewest, Most; // dark runs across one inch: a line every twelfth of an inch
+    };
+    const Case cases[] = {{HatchBrush(Hatch::BackwardDiagonal), 10, 14},
+                          {HatchBrush(Hatch::ForwardDiagonal), 10, 14},
+                          {LightGrayBrush, 0, 0}};
+    for (const Case& c : cases) {
+        const QString path = folder.filePath("hatch.pdf");
+        const auto device = OpenPdfFileDevice(path, {});
+        QVERIFY(device->StartDocument("Hatch"));
+        // One inch wide, the printable area's height.
+        const int dpi = device->DotsPerInchX();
+        device->Rectangle(dpi, 0, 2 * dpi, device->PageHeight(), c.Fill);
+        QCOMPARE(device->NewFrame(), 0);
+        QVERIFY(device->EndDocument());
+        const QList<int> row = RenderedRow(path, 0.5);
+        if (row.isEmpty()) {
+            QSKIP("pdftoppm (Debian package poppler-utils) could not render the page");
+        }
+        const int runs = DarkRunsInside(row);
+        QVERIFY2(runs >= c.Fewest && runs <= c.Most, qPrintable(QString::number(runs)));
+    }
 }
 
 } // namespace
