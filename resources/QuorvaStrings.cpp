@@ -36,6 +36,7 @@ constexpr StringEntry Strings[] = {
     {29, "Information displayed may not be accurate for clones"},
     {30, "Comparative payments for different loans"},
     {31, "Enter a file name to export to"},
+    {32, "Select Printer and Setup"},
     {33, "Desktop Calculator"},
     {35, "Hit Enter key or click ABORT to stop"},
     {36, "Comparative totals for different loan durations"},
@@ -88,6 +89,8 @@ constexpr StringEntry Strings[] = {
     {839, "The additional payment amount cannot be negative !"},
     {850, "The printer font \"%s\" is not installed: the printout uses \"%s\", the nearest "
           "installed face."},
+    // The printer's setup chose a paper size that has no number in the loan files.
+    {851, "Loan files cannot keep the paper size \"%s\": the loan keeps \"%s\"."},
     // Status texts of the menu commands: each has the number of its command.
     {1050, "Open Existing Parameter File"},
     {1100, "Save Current Parameters to an Open File"},

@@ -28,6 +28,7 @@ inline constexpr int StatusSchedule = 28;
 inline constexpr int StatusPcStatus = 29;
 inline constexpr int StatusPaymentTable = 30;
 inline constexpr int StatusExport = 31;
+inline constexpr int StatusPrinterSetup = 32;
 inline constexpr int StatusCalculator = 33;
 // Shown while a print job runs.
 inline constexpr int StatusPrinting = 35;
@@ -76,6 +77,8 @@ inline constexpr int FiguresTooLarge = 838;
 inline constexpr int NegativeAdditionalPayment = 839;
 // The loan's printer font is not installed (two %s: that face, the one printed instead).
 inline constexpr int PrinterFontMissing = 850;
+// A paper size the loan cannot keep (two %s: that size, the one the loan keeps).
+inline constexpr int PaperSizeWithoutCode = 851;
 } // namespace QuorvaText
 
 // The text of string `number`, or nullptr when the table has none.

@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QSet>
+
+#include <algorithm>
 #include <memory>
 
 namespace quorvane {
@@ -11,6 +14,13 @@ struct PatternDeleter {
     void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+
+struct ObjectSetDeleter {
+    void operator()(FcObjectSet* set) const { FcObjectSetDestroy(set); }
+};
+struct FontSetDeleter {
+    void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
+};
 
 QString FamilyOf(const FcPattern* pattern, int index, FcValueBinding* binding = nullptr) {
     FcValue value;
@@ -59,6 +69,43 @@ ResolvedFace ResolvePrinterFace(const QString& face) {
         }
     }
     return {family, true};
+}
+
+QStringList PrintableFaces(const QString& face) {
+    const Pattern scalable(FcPatternCreate());
+    const std::unique_ptr<FcObjectSet, ObjectSetDeleter> family(
+        FcObjectSetBuild(FC_FAMILY, nullptr));
+    if (!scalable || !family) {
+        return {};
+    }
+    // Outline fonts only: bitmap fonts come in a few sizes and print poorly.
+    FcPatternAddBool(scalable.get(), FC_SCALABLE, FcTrue);
+    const std::unique_ptr<FcFontSet, FontSetDeleter> fonts(
+        FcFontList(nullptr, scalable.get(), family.get()));
+    if (!fonts) {
+        return {};
+    }
+    QSet<QString> seen;
+    QStringList faces;
+    const auto add = [&seen, &faces](const QString& family) {
+        if (!family.isEmpty() && family.size() <= MaxFaceLength && !seen.contains(family)) {
+            seen.insert(family);
+            faces.append(family);
+        }
+    };
+    for (int i = 0; i < fonts->nfont; ++i) {
+        // A family's first name is its own; the others translate it.
+        add(FamilyOf(fonts->fonts[i], 0));
+    }
+    if (!face.isEmpty() && !faces.contains(face, Qt::CaseInsensitive) &&
+        !ResolvePrinterFace(face).Substituted) {
+        add(face);
+    }
+    std::sort(faces.begin(), faces.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return faces;
 }
 
 } // namespace quorvane

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quorvane {
 
@@ -14,5 +15,13 @@ struct ResolvedFace {
 };
 
 ResolvedFace ResolvePrinterFace(const QString& face);
+
+// The faces a printout can be printed in: the families of the scalable fonts fontconfig
+// offers, sorted (letter case aside), each once; and `face` too when fontconfig prints it in a
+// face that measures the same (Arial in Liberation Sans), so that the loan's face is listed.
+// Names longer than a loan file keeps (`MaxFaceLength` characters) are left out: they could
+// not be read back.
+inline constexpr int MaxFaceLength = 39;
+QStringList PrintableFaces(const QString& face = {});
 
 } // namespace quorvane

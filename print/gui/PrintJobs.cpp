@@ -76,9 +76,10 @@ std::optional<HeldPrinter> PrintJobs::makePrinter() const {
     return HeldPrinter{queue, PrinterSettings::Of(m_loan)};
 }
 
-void PrintJobs::choosePrinter(const QString& queue) {
+void PrintJobs::choosePrinter(const QString& queue, const QString& device) {
     m_printerChosen = true;
     m_chosenQueue = queue;
+    m_chosenDevice = device;
     m_held = makePrinter();
 }
 

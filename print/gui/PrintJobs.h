@@ -59,9 +59,11 @@ class PrintJobs final : public QObject {
     void abortJob();
 
     // Printer Setup's OK: `queue` becomes the printer of every later job, with the loan's
-    // settings as they are now.
-    void choosePrinter(const QString& queue);
+    // settings as they are now. `device` is its device string, "name=driver,port".
+    void choosePrinter(const QString& queue, const QString& device = {});
     bool printerChosen() const { return m_printerChosen; }
+    // The device string of the printer chosen last; empty before one is chosen.
+    QString chosenDevice() const { return m_chosenDevice; }
     // The queue the next job goes to, or empty when there is none.
     QString nextQueue() const;
     // A printer set up as the next job's would be, for the print preview (a PDF printer with
@@ -89,6 +91,7 @@ class PrintJobs final : public QObject {
     DefaultQueue m_defaultQueue;
     bool m_printerChosen = false;
     QString m_chosenQueue;
+    QString m_chosenDevice;
     std::optional<HeldPrinter> m_held;
     bool m_running = false;
     bool m_userAbort = false;

@@ -89,9 +89,11 @@ std::optional<QPageSize> PageSizeForCode(int code) {
     return QPageSize(id);
 }
 
+// A size of the user's own has Windows' number for that (256), which names no size: it has no
+// code, as every code must name the size it came from.
 std::optional<int> CodeForPageSize(const QPageSize& size) {
     const int code = size.windowsId();
-    if (code <= 0) {
+    if (!PageSizeForCode(code)) {
         return std::nullopt;
     }
     return code;
@@ -111,6 +113,17 @@ std::optional<QByteArray> InputSlotForCode(int code) {
         return std::nullopt;
     }
     return QByteArray(*slot);
+}
+
+std::optional<int> CodeForInputSlot(const QByteArray& slot) {
+    const auto row =
+        std::find_if(std::begin(Sources), std::end(Sources), [&slot](const SourceRow& each) {
+            return each.InputSlot && slot == each.InputSlot;
+        });
+    if (row == std::end(Sources)) {
+        return std::nullopt;
+    }
+    return row->Code;
 }
 
 std::optional<int> CopiesForCode(int code) {

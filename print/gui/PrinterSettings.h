@@ -38,6 +38,8 @@ std::optional<QPrinter::PaperSource> PaperSourceForCode(int code);
 std::optional<int> CodeForPaperSource(QPrinter::PaperSource source);
 // The CUPS "InputSlot" choice of a paper source code; nothing for the printer's usual tray.
 std::optional<QByteArray> InputSlotForCode(int code);
+// The paper source code of an "InputSlot" choice; nothing for a choice the table does not know.
+std::optional<int> CodeForInputSlot(const QByteArray& slot);
 // A number of copies a print queue takes (1 to 9999).
 std::optional<int> CopiesForCode(int code);
 

@@ -50,6 +50,7 @@ void ComparisonWindow::setPrintHandler(std::function<void()> print) {
 }
 
 void ComparisonWindow::refresh() {
+    followLoan();
     Sheet sheet = buildSheet();
     if (sheet == m_sheet) {
         return;

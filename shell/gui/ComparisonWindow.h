@@ -47,6 +47,9 @@ class ComparisonWindow : public QWidget {
                      int helpTopic, QPoint printAt, QWidget* parent);
 
     virtual Sheet buildSheet() const = 0;
+    // Brings the window's own controls to the loan's settings, before each refresh: another
+    // loan may have been opened under them.
+    virtual void followLoan() {}
     // Drawn after the texts, in the same font and with the default pen.
     virtual void paintDecoration(QPainter&) const {}
 

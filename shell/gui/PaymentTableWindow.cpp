@@ -29,8 +29,6 @@ PaymentTableWindow::PaymentTableWindow(LoanRecord& loan, FrameHost& frame, QWidg
     m_spin->setAccessibleName(Label(QuorvaText::IncrementAmountLabel));
     m_spin->setGeometry(335, 22, 14, 20);
     m_spin->setRange(SmallestAmountStep, LargestAmountStep);
-    m_spin->setPosition(loan.Increment);
-    showAmountStep(m_spin->position());
     connect(m_spin, &SpinButton::positionChanged, this, &PaymentTableWindow::amountStepMoved);
 
     m_rates->setObjectName("469");
@@ -39,7 +37,6 @@ PaymentTableWindow::PaymentTableWindow(LoanRecord& loan, FrameHost& frame, QWidg
     m_rates->addItems({QStringLiteral(".125"), QStringLiteral(".250")});
     // The list shows the step the rows are drawn with, which a table opened earlier may have
     // changed.
-    m_rates->setCurrentText(Text(RateStepText(loan.RateIncrement)));
     // At least as wide as its longest choice with the arrow beside it.
     m_rates->setGeometry(QRect(QPoint(455, 22), m_rates->sizeHint().expandedTo(QSize(45, 0))));
     connect(m_rates, &QComboBox::textActivated, this, [this](const QString& text) {
@@ -50,6 +47,12 @@ PaymentTableWindow::PaymentTableWindow(LoanRecord& loan, FrameHost& frame, QWidg
         refresh();
     });
     refresh();
+}
+
+void PaymentTableWindow::followLoan() {
+    m_spin->setPosition(m_loan.Increment);
+    showAmountStep(m_spin->position());
+    m_rates->setCurrentText(Text(RateStepText(m_loan.RateIncrement)));
 }
 
 void PaymentTableWindow::showAmountStep(int position) {

@@ -28,6 +28,7 @@ class PaymentTableWindow final : public ComparisonWindow {
 
   protected:
     Sheet buildSheet() const override;
+    void followLoan() override;
 
   private:
     void amountStepMoved(int position);

@@ -4,6 +4,7 @@
 #include "print/Printout.h"
 #include "print/gui/PrintJobs.h"
 #include "print/gui/PrintPreviewWindow.h"
+#include "print/gui/PrinterSetupDialog.h"
 #include "resources/QuorvaCommands.h"
 #include "shell/gui/FrameWindow.h"
 #include "shell/platform/MessageBox.h"
@@ -97,6 +98,10 @@ PrintJobs& InstallPrinting(FrameWindow& frame, LoanRecord& loan) {
                 ShowPreview(frame, *jobs, printout);
             }
         },
+        noJobRunning);
+    // A printer chosen during a job would wait for the job's pages: not while one runs.
+    frame.setCommandHandler(
+        CmdPrintSetup, [&frame, &loan, jobs] { RunPrinterSetup(loan, *jobs, frame); },
         noJobRunning);
     QObject::connect(jobs, &PrintJobs::jobStarted, &frame, &FrameWindow::refreshCommandStates);
     QObject::connect(jobs, &PrintJobs::jobFinished, &frame, &FrameWindow::refreshCommandStates);

@@ -1,7 +1,8 @@
 // Plugs printing into the frame: File > Print prints the loan's amortization schedule through
-// the program's print jobs, File > Print Preview shows it as it will print, and both are
-// disabled while a job runs. Closing the frame during a job stops the job first and closes
-// once it has ended. Returns the print jobs, which the other printing windows share.
+// the program's print jobs, File > Print Preview shows it as it will print, File > Print Setup
+// chooses their printer, settings and font, and all three are disabled while a job runs.
+// Closing the frame during a job stops the job first and closes once it has ended. Returns the
+// print jobs, which the other printing windows share.
 #pragma once
 
 #include "print/PrintRequest.h"

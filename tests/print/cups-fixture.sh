@@ -1,14 +1,17 @@
 #!/bin/sh
-# A private CUPS print server for the printing tests, with one PDF printer as its default.
+# A private CUPS print server for the printing tests, with two PDF printers, one of them the
+# default; or, for the tests of a machine without printers, with none.
 #
-#   cups-fixture.sh start DIR   starts cupsd with its configuration, spool and socket in DIR
-#   cups-fixture.sh stop DIR    stops that cupsd and removes DIR
+#   cups-fixture.sh start DIR [empty]   starts cupsd with its configuration, spool and socket
+#                                       in DIR ("empty": no printers)
+#   cups-fixture.sh stop DIR            stops that cupsd and removes DIR
 #
 # The tests reach it through CUPS_SERVER=DIR/cups.sock and read DIR/fixture.env: QUEUE, the
-# printer's name, and OUTPUT_DIR, where each finished job's PDF lands as a file whose name ends
-# in "job_<id>.pdf". As root the printer is a cups-pdf queue (its PDFs go to the submitting
-# user's ~/PDF). cups-pdf's backend runs only as root, so for anyone else the queue hands each
-# job's PDF to a small backend of ours that copies it into DIR/out.
+# default printer's name, SECOND_QUEUE, the other printer's (it sorts first), DEVICE, the
+# device URI of both, and OUTPUT_DIR, where each finished job's PDF lands as a file whose name
+# ends in "job_<id>.pdf". As root both printers are cups-pdf queues (their PDFs go to the
+# submitting user's ~/PDF). cups-pdf's backend runs only as root, so for anyone else the
+# queues hand each job's PDF to a small backend of ours that copies it into DIR/out.
 #
 # When cupsd cannot be started the reason goes to DIR/unavailable and the tests skip with it;
 # with QUORVANE_REQUIRE_CUPS=1 (the test script sets it) that is a failure instead.
@@ -17,6 +20,8 @@ set -u
 ACTION=${1:?start or stop}
 DIR=${2:?folder}
 QUEUE=QuorvanePDF
+SECOND_QUEUE=QuorvaneDraft
+[ "${3:-}" = empty ] && QUEUE= && SECOND_QUEUE=
 
 unavailable() {
     mkdir -p "$DIR"
@@ -132,12 +137,15 @@ fi
 
 export CUPS_SERVER="$DIR/cups.sock"
 # shellcheck disable=SC2086 # MODEL is several words
-if ! lpadmin -p "$QUEUE" -E -v "$DEVICE" $MODEL 2>"$DIR/log/lpadmin.out" ||
-    ! lpadmin -d "$QUEUE" 2>>"$DIR/log/lpadmin.out"; then
-    reason="lpadmin could not make the queue: $(cat "$DIR/log/lpadmin.out")"
+if [ -n "$QUEUE" ] && {
+    ! lpadmin -p "$QUEUE" -E -v "$DEVICE" $MODEL 2>"$DIR/log/lpadmin.out" ||
+    ! lpadmin -p "$SECOND_QUEUE" -E -v "$DEVICE" $MODEL 2>>"$DIR/log/lpadmin.out" ||
+    ! lpadmin -d "$QUEUE" 2>>"$DIR/log/lpadmin.out"; }; then
+    reason="lpadmin could not make the queues: $(cat "$DIR/log/lpadmin.out")"
     stop
     unavailable "$reason"
 fi
 mkdir -p "$OUTPUT_DIR" 2>/dev/null
-printf 'QUEUE=%s\nOUTPUT_DIR=%s\n' "$QUEUE" "$OUTPUT_DIR" > "$DIR/fixture.env"
-echo "CUPS print server for the tests: queue $QUEUE at $DIR/cups.sock, PDFs in $OUTPUT_DIR"
+printf 'QUEUE=%s\nSECOND_QUEUE=%s\nDEVICE=%s\nOUTPUT_DIR=%s\n' \
+    "$QUEUE" "$SECOND_QUEUE" "$DEVICE" "$OUTPUT_DIR" > "$DIR/fixture.env"
+echo "CUPS print server for the tests at $DIR/cups.sock: queues ${QUEUE:-none}${SECOND_QUEUE:+ and $SECOND_QUEUE}, PDFs in $OUTPUT_DIR"

@@ -1,6 +1,6 @@
 // Printing through a real CUPS print server: the private server of the test fixture
-// (tests/print/cups-fixture.sh) with a PDF printer as its default queue. File > Print in the
-// program and quorva-cli print --printer both make a job whose PDF holds the same text as the
+// (tests/print/cups-fixture.sh) with PDF printers, one of them the default queue. File > Print in
+// the program and quorva-cli print --printer both make a job whose PDF holds the same text as the
 // printout written straight to a PDF file; Abort, and closing the program mid-job, leave a
 // cancelled job and no PDF behind; no second job starts while one runs; a queue that takes no
 // jobs refuses the document.
@@ -8,136 +8,22 @@
 #include "shell/gui/ComparisonWindow.h"
 #include "shell/gui/TableWindows.h"
 #include "shell/platform/PictureButton.h"
+#include "tests/shell/CupsServer.h"
 #include "tests/shell/PrintingProgram.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <cups/cups.h>
-
-#include <cstdio>
-#include <memory>
 
 using namespace quorvane;
 using namespace quorvane::test;
 
 namespace {
-
-const QString ServerDir = qEnvironmentVariable("QUORVANE_CUPS_DIR");
-
-// The fixture's settings file: QUEUE and OUTPUT_DIR.
-QString FixtureValue(const QString& key) {
-    QFile file(ServerDir + "/fixture.env");
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.startsWith(key.toUtf8() + '=')) {
-            return QString::fromUtf8(line.mid(key.size() + 1));
-        }
-    }
-    return {};
-}
-
-struct QueueJob {
-    int Id = 0;
-    ipp_jstate_t State = IPP_JSTATE_PENDING;
-};
-
-QList<QueueJob> JobsOf(const QString& queue) {
-    cups_job_t* jobs = nullptr;
-    const int count =
-        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
-    QList<QueueJob> list;
-    for (int i = 0; i < count; ++i) {
-        list << QueueJob{jobs[i].id, jobs[i].state};
-    }
-    cupsFreeJobs(count, jobs);
-    return list;
-}
-
-QueueJob NewestJob(const QString& queue) {
-    QueueJob newest;
-    for (const QueueJob& job : JobsOf(queue)) {
-        if (job.Id > newest.Id) {
-            newest = job;
-        }
-    }
-    return newest;
-}
-
-// Waits until job `id` has left the queue's active states; returns its last state.
-ipp_jstate_t FinalState(const QString& queue, int id) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000) {
-        for (const QueueJob& job : JobsOf(queue)) {
-            if (job.Id == id && job.State >= IPP_JSTATE_STOPPED &&
-                job.State != IPP_JSTATE_STOPPED) {
-                return job.State;
-            }
-        }
-        QTest::qWait(100);
-    }
-    return IPP_JSTATE_PENDING;
-}
-
-// The PDF the printer wrote for job `id`, once it is there.
-QString JobPdf(int id, int waitMs = 30000) {
-    const QDir output(FixtureValue("OUTPUT_DIR"));
-    const QString pattern = QStringLiteral("*job_%1.pdf").arg(id);
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        const QStringList found = output.entryList({pattern}, QDir::Files);
-        if (!found.isEmpty()) {
-            return output.filePath(found.first());
-        }
-        QTest::qWait(100);
-    } while (clock.elapsed() < waitMs);
-    return {};
-}
-
-// The text of a PDF as pdftotext -layout reads it, one line per text line, blanks collapsed:
-// two renderings of the same printout read the same even where they space words differently.
-QStringList PdfText(const QString& path) {
-    QProcess tool;
-    tool.start("pdftotext", {"-layout", path, "-"});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0) {
-        return {QStringLiteral("pdftotext failed on ") + path};
-    }
-    QStringList lines;
-    for (QString line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
-        line = line.simplified();
-        if (!line.isEmpty()) {
-            lines << line;
-        }
-    }
-    return lines;
-}
-
-// The text of job `id` once the queue has completed it, its PDF then removed; instead, a line
-// that says what went wrong.
-QStringList CompletedJobText(const QString& queue, int id) {
-    if (FinalState(queue, id) != IPP_JSTATE_COMPLETED) {
-        return {QStringLiteral("job %1 did not complete").arg(id)};
-    }
-    const QString pdf = JobPdf(id);
-    if (pdf.isEmpty()) {
-        return {QStringLiteral("the printer wrote no PDF for job %1").arg(id)};
-    }
-    const QStringList text = PdfText(pdf);
-    QFile::remove(pdf);
-    return text;
-}
 
 struct Cli {
     int ExitCode = -1;
@@ -296,7 +182,7 @@ void CupsPrintingTest::closingDuringAJobEndsItFirst() {
 }
 
 void CupsPrintingTest::aQueueThatTakesNoJobsRefusesTheDocument() {
-    QCOMPARE(QProcess::execute("cupsreject", {m_queue}), 0);
+    QVERIFY(CupsCommand("cupsreject", {m_queue}));
     PrintingProgram program;
     const int before = NewestJob(m_queue).Id;
     {
@@ -305,7 +191,7 @@ void CupsPrintingTest::aQueueThatTakesNoJobsRefusesTheDocument() {
         QCOMPARE(boxes.Texts, QStringList{"Unable to start print job"});
         QCOMPARE(boxes.Captions, QStringList{"PRINT"});
     }
-    QCOMPARE(QProcess::execute("cupsaccept", {m_queue}), 0);
+    QVERIFY(CupsCommand("cupsaccept", {m_queue}));
     QCOMPARE(NewestJob(m_queue).Id, before);
     QVERIFY(program.frame->isEnabled());
     QVERIFY(!program.jobs->jobRunning());
@@ -313,13 +199,8 @@ void CupsPrintingTest::aQueueThatTakesNoJobsRefusesTheDocument() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QFile unavailable(ServerDir + "/unavailable");
-    if (ServerDir.isEmpty() || unavailable.open(QIODevice::ReadOnly)) {
-        // ctest reports the test as skipped, with this reason in its output.
-        std::printf("Skipped: no CUPS print server for the tests: %s\n",
-                    ServerDir.isEmpty() ? "QUORVANE_CUPS_DIR is not set"
-                                        : unavailable.readAll().trimmed().constData());
-        return 77;
+    if (const auto skipped = SkipWithoutCupsServer()) {
+        return *skipped;
     }
     CupsPrintingTest test;
     return QTest::qExec(&test, argc, argv);

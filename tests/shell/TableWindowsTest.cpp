@@ -12,6 +12,7 @@
 #include "shell/gui/ScheduleWindows.h"
 #include "shell/gui/StatusLine.h"
 #include "shell/platform/PictureButton.h"
+#include "shell/platform/SpinButton.h"
 #include "tests/shell/TestSupport.h"
 
 #include <QApplication>
@@ -124,13 +125,18 @@ void TableWindowsTest::tablesFollowTheLoan() {
     const QString file = f.config.path("other.amt");
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("[Quorvane]\r\nAmount=70000.00\r\nIntrate=8.5\r\n");
+    out.write("[Quorvane]\r\nAmount=70000.00\r\nIntrate=8.5\r\nIncrement=5\r\n");
     out.close();
     f.chooser->Answers << file;
     f.frame->runCommand(1050);
     QVERIFY(Fixture::Shows(payments, "$ 70,000.00"));
     QVERIFY(Fixture::Shows(payments, "7.250%"));
     QVERIFY(Fixture::Shows(mortgages, "8.5%"));
+    // The opened loan's amount step, on the arrows as in the columns: the next arrow press
+    // moves on from it.
+    QVERIFY(Fixture::Shows(payments, "65,000.00"));
+    QCOMPARE(payments->findChild<QLabel*>("456")->text(), QString("$ 5000"));
+    QCOMPARE(payments->amountStep()->position(), 5);
 }
 
 void TableWindowsTest::statusLineFollowsTheActiveTable() {

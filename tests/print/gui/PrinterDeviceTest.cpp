@@ -57,6 +57,13 @@ void PrinterDeviceTest::codesMapToQtAndBack() {
     QCOMPARE(CodeForPaperSource(QPrinter::Lower), std::optional(2));
     QCOMPARE(CodeForPaperSource(QPrinter::Cassette), std::optional(14));
     QCOMPARE(CopiesForCode(3), std::optional(3));
+    // A size of the user's own has no code (Windows numbers it 256, which names no size).
+    QVERIFY(!CodeForPageSize(QPageSize(QSizeF(100, 150), QPageSize::Millimeter)));
+    // A queue's trays by their PPD choices; its usual tray and unknown trays have no code.
+    QCOMPARE(CodeForInputSlot("Manual"), std::optional(4));
+    QCOMPARE(CodeForInputSlot("LargeCapacity"), std::optional(11));
+    QVERIFY(!CodeForInputSlot("Upper"));
+    QVERIFY(!CodeForInputSlot(""));
 }
 
 void PrinterDeviceTest::unknownCodesLeaveThePrintersOwnSettings() {
