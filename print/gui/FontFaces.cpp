@@ -87,10 +87,10 @@ QStringList PrintableFaces(const QString& face) {
     }
     QSet<QString> seen;
     QStringList faces;
-    const auto add = [&seen, &faces](const QString& family) {
-        if (!family.isEmpty() && family.size() <= MaxFaceLength && !seen.contains(family)) {
-            seen.insert(family);
-            faces.append(family);
+    const auto add = [&seen, &faces](const QString& name) {
+        if (!name.isEmpty() && name.size() <= MaxFaceLength && !seen.contains(name)) {
+            seen.insert(name);
+            faces.append(name);
         }
     };
     for (int i = 0; i < fonts->nfont; ++i) {
