@@ -1,5 +1,6 @@
 #include "engine/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -108,11 +109,24 @@ bool ReadsPastADouble(std::string_view text) {
     if (ParseDecimal(text, &used) != 0.0 || used == 0) {
         return false;
     }
+    // A number that reads as 0 without being 0 is too large or too small for a double; which,
+    // the power of ten of its first significant digit tells. A long run of digits is as much
+    // too large as an exponent ("1" and 400 zeros), and a true 0 is neither.
     const std::string_view number = text.substr(0, used);
-    const std::size_t exponent = number.find_first_of("eE");
-    return exponent != std::string_view::npos &&
-           number.substr(0, exponent).find_first_of("123456789") != std::string_view::npos &&
-           number.find('-', exponent) == std::string_view::npos;
+    const std::size_t exponent = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view mantissa = number.substr(0, exponent);
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    long power =
+        first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    if (exponent < number.size()) {
+        // Held far beyond any double's range, so no run of exponent digits overflows.
+        power += ReadSignedDigits(number.substr(exponent + 1), 100000).Value;
+    }
+    return power > 0;
 }
 
 int ParseInteger(std::string_view text, std::size_t* used) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace quorvane {
 namespace {
 
@@ -68,10 +71,23 @@ TEST(NumberText, ExactReadingsTakeOnlyANumberAndBlanks) {
 }
 
 TEST(NumberText, NumbersPastADoubleAreTold) {
-    for (const char* text : {"1e999", "-1e999", "5E400x", " 1.5e309"}) {
+    // Found by the number fuzzer: a long run of digits is as much too large as an exponent.
+    const std::string digits = "2" + std::string(400, '0');
+    const std::vector<std::string> tooLarge = {"1e999", "-1e999",      "5E400x",   " 1.5e309",
+                                               digits,  digits + ".5", "0.001e312"};
+    for (const std::string& text : tooLarge) {
         EXPECT_TRUE(ReadsPastADouble(text)) << text;
     }
-    for (const char* text : {"0e999", "1e-999", "0", "abc", "1e300", "0.0e5000"}) {
+    const std::vector<std::string> notTooLarge = {"0e999",
+                                                  "1e-999",
+                                                  "0",
+                                                  "abc",
+                                                  "1e300",
+                                                  "0.0e5000",
+                                                  "0." + std::string(400, '0') + "1",
+                                                  digits + "e-500",
+                                                  std::string(400, '0')};
+    for (const std::string& text : notTooLarge) {
         EXPECT_FALSE(ReadsPastADouble(text)) << text;
     }
 }
