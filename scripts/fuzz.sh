@@ -42,6 +42,7 @@ fuzz_target() {
 }
 
 names=()
+fuzz_start=$SECONDS
 while IFS=$'\t' read -r name dictionary folders; do
     if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then
         continue
@@ -56,6 +57,7 @@ while IFS=$'\t' read -r name dictionary folders; do
     fuzz_target "$name" "$dictionary" "${corpus[@]}" &
 done <"$manifest"
 wait
+echo "== fuzzing: $((SECONDS - fuzz_start)) s"
 
 if [ ${#names[@]} -eq 0 ]; then
     echo "No fuzz target named ${wanted[*]}; the targets are:" >&2
