@@ -14,9 +14,11 @@ std::string FormatMoney(double amount) {
 
 namespace {
 
-// From here on a double holds no fraction finer than printf's own rounding to two decimals
-// would keep, and amount x 100 could overflow to infinity: the amount is used as it is.
-constexpr double NoCentsToRound = 1e15;
+// Below this, amount x 100 is a double at most an eighth apart from its neighbours, so rounding
+// it to whole cents gives the cents the amount's text shows, and the text read back shows the
+// same again. From here on the product's spacing grows to a half and a whole cent, and rounding
+// it could move a read-back amount by a cent: printf's own rounding of the amount is used.
+constexpr double NoCentsToRound = 1e13;
 
 } // namespace
 

@@ -25,6 +25,8 @@ TEST(MoneyFormat, GroupsThousandsAndMillions) {
         {1500000000.0, "1500,000,000.00"},
         {-1234.5, "-1234.50"},
         {123456789012.34, "123456,789,012.34"},
+        // Shown and read back, an amount this large must show the same cents again.
+        {42345234564999.20, "42345234,564,999.20"},
         {HUGE_VAL, "    inf"},
         {-HUGE_VAL, "   -inf"},
         {std::nan(""), "    nan"},
