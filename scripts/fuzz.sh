@@ -2,20 +2,26 @@
 # Fuzzes the core: builds the sanitizer build (clang, with the libFuzzer targets of tests/fuzz)
 # and runs each target for a while from its seed corpus, two at a time.
 #
-#   scripts/fuzz.sh [--seconds N] [TARGET...]
+#   scripts/fuzz.sh [--seconds N] [--seed S] [TARGET...]
 #
 # N is each target's time (default 600; CI runs 60, set in .ci/run); without TARGETs every target
-# runs. Inputs that reach new code are kept in build-sanitize/fuzz/TARGET/found/ and used again
+# runs. S fixes libFuzzer's random seed, so that a run repeats the inputs of an earlier one as far
+# as it gets (CI does this: a run that passed here passes there); without it each run tries new
+# ones. Inputs that reach new code are kept in build-sanitize/fuzz/TARGET/found/ and used again
 # by the next run; the seed corpus in tests/fuzz/corpus/ is only read. When a target fails, its
 # log and the input that made it fail are in build-sanitize/fuzz/TARGET/: add that input to the
 # target's corpus folder together with the fix, so its corpus test keeps it mended.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 seconds=600
-if [ "${1:-}" = "--seconds" ]; then
-    seconds=$2
-    shift 2
-fi
+seed=
+while [ $# -gt 0 ]; do
+    case $1 in
+    --seconds) seconds=$2; shift 2 ;;
+    --seed) seed=$2; shift 2 ;;
+    *) break ;;
+    esac
+done
 wanted=("$@")
 
 timed "sanitizer build" build_sanitized >&2
@@ -33,6 +39,7 @@ fuzz_target() {
     local options=(-max_total_time="$seconds" -timeout=25 -print_final_stats=1
                    -artifact_prefix="$folder/")
     [ "$dictionary" = "-" ] || options+=(-dict="$dictionary")
+    [ -z "$seed" ] || options+=(-seed="$seed")
     if "$SANITIZE_BUILD/tests/fuzz/$name" "${options[@]}" "$folder/found" "$@" \
         >"$folder/log" 2>&1; then
         echo "passed" >"$folder/result"
